@@ -125,6 +125,12 @@ public:
     static constexpr int kBoundTextCount = 10;
     static constexpr int kTextSize = 1024;
     static constexpr int kLoopNice = -10;  // the real-time loop's thread while it runs
+    // The first full model step: steps 2 to 19 are the warm-up.
+    static constexpr std::uint32_t kFirstFullStep = 20;
+    // The last step of the start: the warm-up and one whole 16-step cycle of
+    // the models' schedules, by which every model has run and taken the start
+    // (its position on the ground, the cockpit's presets, the weather's first values).
+    static constexpr std::uint32_t kStartTakenStep = kFirstFullStep + 15;
     static constexpr int kLoopRealTimePriority = 1;  // round-robin, where allowed
     static constexpr const char* kVersionText = "Z26 v3.0K";
     static constexpr const char* kMainIniFile = "Z26.ini";

@@ -690,6 +690,17 @@ void CVeltraneDlg::OnLoadScenario() {
 }
 
 void CVeltraneDlg::BeginLoad() {
+    // A LOAD at once after RUN can come in the warm-up, whose steps run no
+    // model (nor the load's own step), or before the models have taken the
+    // start: the equations of motion, the terrain and the gear the start
+    // position's ground placement at their first free steps, the panels
+    // their presets on the first rise of an air load's systems reset, the
+    // clock its flight time of 0 until the electrical network is up, the
+    // weather its first wind factor. Taken after the file, they would put the
+    // start back over it: the steps of the start that are left run first, so
+    // that the file goes in over an aircraft that has taken its start, as for
+    // any later LOAD.
+    while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
     SetSimState(3);
     SetCrashHoldOff(1000);
 }

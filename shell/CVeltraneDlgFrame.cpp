@@ -145,7 +145,7 @@ void CVeltraneDlg::IterateStep(double dt) {
     ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionUpIndex, up);
     ShellField::Put<std::int32_t>(block_, ShellField::kMalfunctionDownIndex, down);
 
-    if (stepCounter_ < 20) {
+    if (stepCounter_ < kFirstFullStep) {
         SetCrashHoldOff(500);
         cockpitManager_.UpdateMcduTimers(dt);
         return;

@@ -4,8 +4,9 @@ class ScenarioLoadSteps {
 public:
     virtual ~ScenarioLoadSteps() = default;
 
-    // Before the sections: the state RUNNING and the crash check held off
-    // for 1000 steps.
+    // Before the sections: the steps of the start the models have not run
+    // yet (a load at once after RUN), then the state RUNNING and the crash
+    // check held off for 1000 steps.
     virtual void BeginLoad() {}
     // The saved aircraft was airborne (the quick starts are already
     // requested): while no joystick is set up, the pilot model's thrust

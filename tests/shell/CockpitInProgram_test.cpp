@@ -659,7 +659,7 @@ TEST_F(OwnServerTest, FromColdAndDarkTheOverheadPanelsBringTheSystemsOnLine) {
     view.ScrollTo(850, 560);
     view.Click(kLightsX + 308 + 16, kLightsY + 46 + 16);
     EXPECT_TRUE(WaitFor([&] { return g[97112] == 1; }, 2s)) << "APU MASTER SW";
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(programtest::RunSteps(g, 2 * programtest::kStepsPerSecond));
     hold(kLightsX + 308 + 16, kLightsY + 96 + 16, 600ms);
     EXPECT_TRUE(WaitFor([&] { return Field<double>(g, 47296) > 95.0; }, 90s)) << "APU N " << Field<double>(g, 47296);
     EXPECT_TRUE(WaitFor([&] { return g[96206] == 1; }, 5s)) << "START AVAIL";

@@ -140,7 +140,7 @@ TEST_F(FirstSessionTest, StartThenRunStandsOnTheStartRunwayForAMinute) {
 TEST_F(FirstSessionTest, AutoTakeOffSaysWhatItNeedsAndThrustRollsTheAircraftAlongTheRunway) {
     Launch();
     StartAndRun();
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 2 * programtest::kStepsPerSecond));
     Press(kAutoTakeoff);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("CCorvanelDlg::AircraftAtTakeoff", box)) << "no message";
@@ -207,7 +207,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
     ASSERT_TRUE(WaitFor([&] { return State() == 1; }, 30s)) << "state " << State();
     EXPECT_EQ(ShownStateColour("FirstSession_Crashed", draw::Rgb(255, 0, 0)), draw::Rgb(255, 0, 0));  // CRASHED
     Press(kStateButton);  // RESET does nothing while crashed
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 2 * programtest::kStepsPerSecond));
     EXPECT_EQ(State(), 1);
 
     Press(kRepositions);
@@ -226,8 +226,9 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
                                                                program_->Pid()) == 0; },
                         5s));
     // Put down with the position held; the state button lets it run.
-    ASSERT_TRUE(WaitFor([&] { return State() == 9; }, 5s)) << "state " << State();
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 9; }, 5 * programtest::kStepsPerSecond))
+        << "state " << State();
+    ASSERT_TRUE(programtest::RunSteps(block_, 2 * programtest::kStepsPerSecond));
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     double distance = 0.0, height = 0.0, pitch = 0.0;
     EXPECT_TRUE(RunsFor(30s, distance, height, pitch)) << "state " << State();
@@ -239,7 +240,7 @@ TEST_F(FirstSessionTest, CrashedFromOutsideRepositionsRunsAgainOnTheStartRunway)
 TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
     Launch();
     StartAndRun();
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 2 * programtest::kStepsPerSecond));
     // The installation's own situations leave the folder, so that the one
     // the Save writes is the one scenario the file dialog lists.
     namespace fs = std::filesystem;
@@ -280,14 +281,19 @@ TEST_F(FirstSessionTest, LoadShowsTheFileDialogAndTheChosenScenarioIsApplied) {
                                                                program_->Pid()) == 0; },
                         5s));
 
-    // Loaded on the ground: the aircraft is there, frozen; RUN lets it run there.
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
+    // Loaded on the ground: the aircraft is there, frozen, or with its
+    // position frozen as the freeze stands when the load's reset completes;
+    // RUN lets it run there.
+    ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
+                                            10 * programtest::kStepsPerSecond))
+        << "state " << State() << "\n" << Output();
     EXPECT_NEAR(D(flight_model_out::kLatitude), 53.345137, 1e-4);
     EXPECT_NEAR(D(flight_model_out::kLongitude), -2.292768, 1e-4);
     EXPECT_NEAR(D(flight_model_out::kPubHeading), 50.99, 0.5);
-    EXPECT_EQ(ShownStateColour("FirstSession_Loaded", draw::Rgb(0, 0, 255)), draw::Rgb(0, 0, 255));  // PAUSED
+    const draw::Colour frozen = State() == 2 ? draw::Rgb(0, 0, 255) : draw::Rgb(0, 255, 255);  // PAUSED, POS FRZ
+    EXPECT_EQ(ShownStateColour("FirstSession_Loaded", frozen), frozen);
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 3 * programtest::kStepsPerSecond));
     EXPECT_EQ(State(), 3);
     EXPECT_NEAR(D(flight_model_out::kLatitude), 53.345137, 1e-4);
 }
@@ -388,7 +394,7 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     Launch();
     StartAndRun();
     SetField<std::uint8_t>(block_, kParkBrake, 1);
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 3 * programtest::kStepsPerSecond));
     Press(kGround);
     programtest::Place box;
     ASSERT_TRUE(WaitForBox("Ground Services", box)) << "no dialog\n" << Output();
@@ -407,7 +413,7 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
     ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_),
                                                                "Ground Services", program_->Pid()) == 0; },
                         5s));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 1 * programtest::kStepsPerSecond));
     EXPECT_EQ(connected(), 1);
 
     Press(kWeather);
@@ -453,14 +459,12 @@ TEST_F(FirstSessionTest, GroundPowerAttachAndStandardDayActAtOnce) {
 TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     Launch();
     StartAndRun();
-    Press(kLoad);
-    programtest::Place box;
-    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
     // The sample's situation, the one scenario of the Log folder.
-    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 10s)) << "state " << State() << "\n" << Output();
+    ASSERT_NO_FATAL_FAILURE(LoadFirstFile()) << Output();
     ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
-    std::this_thread::sleep_for(5s);  // the predictions of the plan
+    // The predictions of the plan.
+    ASSERT_TRUE(programtest::RunSteps(block_, 5 * programtest::kStepsPerSecond));
+    programtest::Place box;
     const struct {
         Control button;
         const char* caption;
@@ -490,7 +494,10 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
         ASSERT_TRUE(WaitFor([&] { return programtest::CountWindows(display_, DefaultRootWindow(display_), "Repositions",
                                                                    program_->Pid()) == 0; },
                             5s));
-        ASSERT_TRUE(WaitFor([&] { return State() == 9 || State() == 2; }, 20s)) << "state " << State();
+        // The reset's trim runs its steps: a busy machine runs them late.
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 9 || State() == 2; },
+                                                60 * programtest::kStepsPerSecond))
+            << "state " << State();
         ASSERT_TRUE(PressUntil(kStateButton, [&] { return State() == 3; }, 5s)) << "state " << State();
     };
     // The engines started, as the instructor's quick start does, for a normal intercept.
@@ -529,11 +536,11 @@ TEST_F(FirstSessionTest, TheSamplePlanInVProfileWeightsAndAnApproachReset) {
     EXPECT_TRUE(screen->messageText[0] == '\0' || screen->messageText[0] == '@') << screen->messageText;
 
     ASSERT_NO_FATAL_FAILURE(reposition(CRepoDlg::kApproachY, "FirstSession_ApproachResetChosen.png"));
-    std::this_thread::sleep_for(8s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 8 * programtest::kStepsPerSecond));
     Shot("FirstSession_AfterApproachReset");
     // Hands off, the autothrust on: the vertical speed and the speeds, for the record.
     const double t0 = D(GenericBlock::kSimulationTime), a0 = D(flight_model_out::kAltitude) / 0.3048;
-    std::this_thread::sleep_for(20s);
+    ASSERT_TRUE(programtest::RunSteps(block_, 20 * programtest::kStepsPerSecond));
     const double minutes = (D(GenericBlock::kSimulationTime) - t0) / 60.0;
     const double climb = (D(flight_model_out::kAltitude) / 0.3048 - a0) / minutes;
     std::printf("AFTER APPROACH RESET  %.0f ft, %+.0f ft/min over %.0f s, %.0f kt, speed target %.0f kt, engines %d %d, "

@@ -133,12 +133,8 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(WaitFor([&] { return McduShowsPage(); }, 60s)) << "the MCDU shows no page";
 
     // The sample situation: the one file of the Log folder, opened from the Load dialog.
-    Press(kLoad);
+    ASSERT_NO_FATAL_FAILURE(LoadFirstFile()) << Output();
     programtest::Place box;
-    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
-    ASSERT_TRUE(BoxGone("Scenario File"));
-    ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 20s)) << "not loaded: state " << State() << "\n" << Output();
 
     // Quick Start, ALL: the sixth of the buttons down the dialog's left.
     Press(kQuickStart);
@@ -303,7 +299,8 @@ TEST_F(FlightDisplaysInProgramTest, AfterAQuickStartTheDisplaysShowTheFuelWeight
     ASSERT_TRUE(WaitFor([&] { return block_[ShellField::kParkBrake] == 0; }, 5s)) << "the parking brake still set";
     Press(kAutoTakeoff);
     // The take-off position ends frozen: RUN again.
-    if (WaitFor([&] { return State() == 2 || State() == 9; }, 5s)) {
+    if (programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
+                                    5 * programtest::kStepsPerSecond)) {
         ASSERT_TRUE(PressStateFor(3));
     }
     std::string modes;

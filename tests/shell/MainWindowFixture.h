@@ -38,18 +38,27 @@ constexpr Control kSave{1, 368, 42, 12};
 class MainWindowTest : public OwnServerProgramTest {
 protected:
     void TearDown() override {
+        Close();
+        OwnServerProgramTest::TearDown();
+    }
+    // The program stopped as the window's close box stops it (it exits
+    // cleanly) and its blocks removed: another may be launched.
+    void Close() {
         if (program_) {
             EXPECT_EQ(program_->Stop(), 0) << Output();
         }
         program_.reset();
         generic_.Close();
-        OwnServerProgramTest::TearDown();
+        block_ = nullptr;
+        RemoveBlocks();
     }
     // The program started and its window shown, the simulator not yet started
     // (state 5); with autoStart the program presses START itself once its
     // window shows, and the wait is for the FROZEN (2) that START gives.
-    void Launch(bool autoStart = false) {
-        folder_ = Installation("data");
+    // Started in a new copy of the sample installation, or in the one
+    // `folder` names.
+    void Launch(bool autoStart = false, const std::string& folder = std::string()) {
+        folder_ = folder.empty() ? Installation("data") : folder;
         program_ = std::make_unique<Program>(folder_, Environment(autoStart));
         ASSERT_TRUE(WaitForWindow(*program_)) << Output();
         std::vector<Window> windows;
@@ -161,6 +170,36 @@ protected:
             if (WaitForBoxGone("Scenario File")) return true;
         }
         return false;
+    }
+    // Load, and in its file dialog the first file of the Log folder opened:
+    // the program has taken it once it stands in FROZEN or POSITION FROZEN
+    // (as the position freeze stands when the load's reset completes), its
+    // steps counted: a busy machine runs them late, and an air situation's
+    // reset trims for a while. A box that tells what the file lacked is
+    // answered (the steps wait for it).
+    void LoadFirstFile() {
+        Press(kLoad);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+        ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
+        const auto told = [&] {
+            return programtest::CountWindows(display_, DefaultRootWindow(display_), "::OnLoadScenario",
+                                             program_->Pid()) != 0;
+        };
+        const auto loaded = [&] { return State() == 2 || State() == 9; };
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return loaded() || told(); },
+                                                60 * programtest::kStepsPerSecond))
+            << "not loaded: state " << State();
+        if (told()) {
+            std::printf("the LOAD told what the file lacked\n");
+            ASSERT_TRUE(WaitForBox("::OnLoadScenario", box));
+            XTestFakeMotionEvent(display_, -1, box.x + box.width / 2, box.y + box.height / 2, 0);
+            XFlush(display_);
+            programtest::Key(display_, XK_Return);
+            ASSERT_TRUE(WaitForBoxGone("::OnLoadScenario")) << "the box stays";
+            ASSERT_TRUE(programtest::WaitForProgram(block_, loaded, 60 * programtest::kStepsPerSecond))
+                << "not loaded: state " << State();
+        }
     }
     // The main window's screenshot, saved for a person to look at, once the
     // window shows what the block now holds (see WaitForPaints).

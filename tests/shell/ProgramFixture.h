@@ -558,10 +558,15 @@ protected:
 #ifdef HAVE_X11
         if (display_) XCloseDisplay(display_);
 #endif
+        RemoveBlocks();
+        unsetenv("VELTRANE_SHM_NAMESPACE");
+    }
+    // The blocks of the test's namespace removed, and the lock of a main
+    // program the test killed: the next program starts afresh in it.
+    static void RemoveBlocks() {
         for (const char* name : {KT_P_0001_02_Shm::kName, CVisShm::kName, CTrnShm::kName, CockpitShm::kName})
             SharedBlock::Remove(name);
-        MainProgramLock::RemoveStale();  // a main program the test killed
-        unsetenv("VELTRANE_SHM_NAMESPACE");
+        MainProgramLock::RemoveStale();
     }
 
     // A copy of the sample installation.

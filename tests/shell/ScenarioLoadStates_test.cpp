@@ -1,10 +1,13 @@
 // A scenario load ends its reset whatever the file holds and whatever state
 // the state button showed before it: a refused aircraft section leaves the
-// aircraft where it was and the simulator in the state a load gives.
+// aircraft where it was and the simulator in the state a load gives. A load
+// made at any step of the start is the file's aircraft.
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
@@ -14,6 +17,8 @@
 #include "ShellFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "WeatherOutputArea.h"
+#include "Z26_ClockOut.h"
 
 namespace {
 
@@ -143,6 +148,76 @@ TEST_F(ScenarioLoadStatesTest, AResetTheModelsDoNotFinishEndsInItsTime) {
     EXPECT_TRUE(ResetEnds()) << "stuck in RESETTING";
     EXPECT_EQ(State(), SimManager::kPositionFrozen);
     EXPECT_EQ(Field<std::uint8_t>(block_, GenericBlock::kRepositionInProgress), 0);
+}
+
+// The sample's values replaced: each key of the table by its value.
+std::string WithValues(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) {
+        std::size_t at = text.find("\n" + key);
+        while (at != std::string::npos && text.find_first_of(" \t=", at + 1) != at + 1 + key.size())
+            at = text.find("\n" + key, at + 1);
+        if (at == std::string::npos) return {};
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + " = " + value);
+    }
+    return text;
+}
+
+// START, RUN, and a LOAD after a number of the program's steps: in the
+// warm-up, whose steps run no model and would swallow the load's own step,
+// before the weather's first step, and after the start. One second after RUN
+// the aircraft is the file's however early the load came: on the ground in
+// FROZEN, in the air flying at the file's speed and height over its terrain,
+// with the file's flight time and wind factor, not the start's.
+TEST_F(ScenarioLoadStatesTest, ALoadAtAnyStepOfTheStartIsTheFilesAircraft) {
+    const std::string sample = testsupport::ReadFile(good_);
+    const std::vector<std::pair<std::string, std::string>> common = {
+        {"FLT_TIME", "500.0"}, {"S_FACTOR", "0.25"}, {"TERRAIN", "25.3"}};
+    for (const bool inAir : {false, true}) {
+        std::vector<std::pair<std::string, std::string>> values = common;
+        if (inAir) values.insert(values.end(), {{"GND", "FALSE"}, {"ALT", "1524.0"}, {"SPD", "120.0"}});
+        const std::string text = WithValues(sample, values);
+        ASSERT_FALSE(text.empty());
+        for (const int step : {2, 19, 21, 40}) {
+            SCOPED_TRACE(std::string(inAir ? "in the air" : "on the ground") + ", loaded after step " +
+                         std::to_string(step));
+            FreshInstallation();
+            Start();
+            ASSERT_FALSE(dialog_->StartupFailed()) << dialog_->GetErrorText();
+            block_ = dialog_->GetBlock();
+            const std::string file = dir_.File("Log/Early.ktf");
+            testsupport::WriteFile(file, text);
+            Steps(1);  // START's first step: FROZEN
+            dialog_->OnStateButton();  // RUN
+            Steps(step - 1);
+            ASSERT_EQ(State(), SimManager::kNormal);
+            // The clock runs on through the reset's steps.
+            const double loaded = Field<double>(block_, GenericBlock::kSimulationTime);
+            ASSERT_TRUE(Load(file));
+            ASSERT_TRUE(ResetEnds()) << "stuck in RESETTING";
+            if (!inAir) {
+                EXPECT_EQ(State(), SimManager::kFrozen);
+            }
+            // RUN: from FROZEN to POS FRZ (the load froze the position), then to RUNNING.
+            for (int press = 0; press < 3 && State() != SimManager::kNormal; ++press) {
+                dialog_->OnStateButton();
+                Steps(1);
+            }
+            ASSERT_EQ(State(), SimManager::kNormal);
+            Steps(60);
+            const double time = Field<double>(block_, clock_out::kFlightTime);
+            EXPECT_GE(time, 500.0 - 0.1);
+            EXPECT_LE(time, 500.0 + Field<double>(block_, GenericBlock::kSimulationTime) - loaded + 0.1);
+            EXPECT_NEAR(Field<double>(block_, weather_out::kEnvSFactor), 0.25, 1e-9);
+            EXPECT_NEAR(Field<double>(block_, weather_out::kEnvTerrain), 25.3, 3.0);
+            if (inAir) {
+                EXPECT_NEAR(Field<double>(block_, flight_model_out::kTrueAirspeed), 120.0, 5.0);
+                EXPECT_NEAR(Field<double>(block_, flight_model_out::kAltitude), 1524.0, 60.0);
+                EXPECT_EQ(Field<std::uint8_t>(block_, GenericBlock::kGroundReposition), 0)
+                    << "the start's ground placement still asked for";
+            }
+        }
+    }
 }
 
 }  // namespace

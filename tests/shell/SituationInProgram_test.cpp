@@ -2,8 +2,10 @@
 // button and saved through its Save button, at once in the frozen state the
 // load leaves and again two seconds after RUN: both files hold the sample's
 // zero-fuel weight and fuel. Loaded at once after START and RUN, the saved
-// file holds the sample's whole plan.
+// file holds the sample's whole plan, and a situation the program saved in
+// the air or on the ground comes back as the file has it.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "CRepoDlg.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
 // Last: it brings the X11 headers.
 #include "MainWindowFixture.h"
 
@@ -27,6 +33,7 @@ using programtest::Field;
 using programtest::WaitFor;
 
 using programtest::kLoad;
+using programtest::kRepositions;
 using programtest::kSave;
 
 class SituationInProgramTest : public programtest::MainWindowTest {
@@ -48,6 +55,26 @@ protected:
             return !written.empty();
         }, 20s);
         return written.empty() ? std::string() : testsupport::ReadFile(written);
+    }
+    // Repositions, In Air with 5000 ft ticked, Confirm: the reset has ended
+    // once the state is FROZEN or POSITION FROZEN again.
+    void InAir5000() {
+        Press(kRepositions);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
+        const draw::Picture shown = Drawn(box);
+        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
+                           box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
+        const draw::Picture chosen = Drawn(box, &shown);
+        // The first of the altitude boxes under In Air, "5000 ft".
+        programtest::Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);
+        ASSERT_TRUE(SaveDrawn(box, "Situation_InAir5000.png", &chosen));
+        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
+                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
+        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
+                                                60 * programtest::kStepsPerSecond))
+            << "the reset did not end: state " << State();
     }
     // The Save button: the zero-fuel weight and fuel of the file it wrote (-1 without one).
     std::pair<double, double> Save() {
@@ -112,11 +139,7 @@ TEST_F(SituationInProgramTest, ALoadAtOnceAfterStartKeepsTheWholePlan) {
     ASSERT_GE(sample.idents.size(), 20u) << "the sample's plan";
     ASSERT_TRUE(WaitFor([&] { return State() == 2; }, 60s)) << "START: state " << State();
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
-    Press(kLoad);
-    programtest::Place box;
-    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
-    ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
+    ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
     std::printf("state after the LOAD: %d\n", State());
     // A while of model steps after the load (POS FRZ runs them, FROZEN is
     // RUN first): the flight management's first unpowered steps and its power-up.
@@ -144,14 +167,11 @@ TEST_F(SituationInProgramTest, TheSampleSavedFrozenAfterItsLoadAndAfterRunKeepsI
     ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
     ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
     ASSERT_TRUE(WaitFor([&] { return McduShowsPage(); }, 60s)) << "the MCDU shows no page";
-    std::this_thread::sleep_for(5s);  // running a while: fuel burnt, weights moved
+    // Running a while: fuel burnt, weights moved.
+    ASSERT_TRUE(programtest::RunSteps(block_, 5 * programtest::kStepsPerSecond));
 
     // The sample: the one file of the Log folder, opened from the Load dialog.
-    Press(kLoad);
-    programtest::Place box;
-    ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-    ASSERT_TRUE(OpenFirstFile(box)) << "the file dialog did not take the file";
-    ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
+    ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
 
     // At once, in the frozen state the load leaves.
     const auto [frozenZfw, frozenFuel] = Save();
@@ -199,12 +219,7 @@ TEST_F(SituationInProgramTest, TheWindsOfALoadedSituationAreTheWindsItsSaveWrite
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the sample" : "the sample's save");
-        Press(kLoad);
-        programtest::Place box;
-        ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
-        std::this_thread::sleep_for(1s);
-        OpenFirstFile(box);
-        ASSERT_TRUE(WaitFor([&] { return State() == 2 || State() == 9; }, 20s)) << "not loaded: state " << State();
+        ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
         ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
         const double run = D(GenericBlock::kSimulationTime);
         ASSERT_TRUE(WaitFor([&] { return D(GenericBlock::kSimulationTime) > run + 10.0; }, 60s));
@@ -221,6 +236,141 @@ TEST_F(SituationInProgramTest, TheWindsOfALoadedSituationAreTheWindsItsSaveWrite
         testsupport::WriteFile(sample, saved);
     }
 }
+
+// The value of a key of a situation file's section ("(none)" without one).
+std::string ValueOf(const std::string& text, const std::string& section, const std::string& key) {
+    for (const auto& [k, value] : SectionLines(text, section))
+        if (k == key) return value;
+    return "(none)";
+}
+
+// What a loaded situation says of the aircraft and of its start-up values
+// alike: a LOAD that came before the models had taken the start (its
+// position on the ground, the cockpit's presets, the weather's first values)
+// gives the start's values back where the file's were, the plan, weights and
+// position the file's. A number is kept within its bound, a switch exactly,
+// and the flight time runs on from the file's over the program's time from
+// the LOAD to the Save (a reset into the air runs its trim in that time).
+struct KeptValue {
+    enum Kind { kNumber, kSwitch, kClock };
+    const char* section;
+    const char* key;
+    Kind kind;
+    double bound = 0.0;
+};
+constexpr KeptValue kKeptValues[] = {
+    {"[AIRCAFT]", "SPD", KeptValue::kNumber, 2.0},  // m/s, 1 s after RUN
+    {"[AIRCAFT]", "FLT_TIME", KeptValue::kClock, 0.1},
+    {"[COCKPIT]", "GEAR", KeptValue::kSwitch},   // the gear lever
+    {"[COCKPIT]", "BRAKE", KeptValue::kSwitch},  // the parking brake
+    {"[FCU]", "FCUSPD", KeptValue::kNumber, 0.5},
+    {"[FCU]", "FCUHDG", KeptValue::kNumber, 0.5},
+    {"[FCU]", "FCUALT", KeptValue::kNumber, 0.5},
+    {"[ENVIROMENT]", "TERRAIN", KeptValue::kNumber, 3.0},  // m
+    {"[ENVIROMENT]", "S_FACTOR", KeptValue::kNumber, 0.01},
+};
+
+// A situation the program saved, in the air (In Air 5000 ft) or on the
+// ground, loaded in a fresh program as fast as the buttons go after START and
+// RUN, ten times: each time the Save made 1 s of the program's time after
+// RUN has the file's speed, gear lever, parking brake, FCU, flight time,
+// terrain and wind factor.
+class EarlyLoadTest : public SituationInProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr int kRepetitions = 10;
+    // The situation as the program saves it: the sample loaded once the
+    // program has run a while, run, for the air In Air 5000 ft and run again,
+    // then saved.
+    std::string SavedSituation(bool inAir) {
+        Launch(false, Installation("maker"));
+        if (HasFatalFailure()) return {};
+        auto run = [&](double seconds) {
+            if (!PressStateFor(3)) return false;
+            return programtest::RunSteps(block_, static_cast<std::uint32_t>(seconds * programtest::kStepsPerSecond));
+        };
+        EXPECT_TRUE(PressStateFor(2)) << "START: state " << State();
+        EXPECT_TRUE(run(2.0)) << "RUN: state " << State();
+        LoadFirstFile();
+        if (HasFatalFailure()) return {};
+        EXPECT_TRUE(run(3.0)) << "RUN after the LOAD: state " << State();
+        if (inAir) {
+            // In Air wants the engines running: the instructor's quick start,
+            // whose hold of the cores ends 20 s after it.
+            EXPECT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+            EXPECT_TRUE(programtest::WaitForProgram(
+                block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+                120 * programtest::kStepsPerSecond))
+                << "the engines did not start";
+            EXPECT_TRUE(programtest::RunSteps(block_, 25 * programtest::kStepsPerSecond));
+            InAir5000();
+            if (HasFatalFailure()) return {};
+            EXPECT_TRUE(run(3.0)) << "RUN after In Air: state " << State();
+            EXPECT_EQ(block_[undercarriage_fields::kOnGround], 0) << "in the air";
+        }
+        const std::string text = SaveText();
+        Close();
+        return text;
+    }
+};
+
+TEST_P(EarlyLoadTest, AnEarlyLoadIsTheFilesAircraft) {
+    const bool inAir = GetParam();
+    const std::string file = SavedSituation(inAir);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(file.empty()) << "nothing saved";
+    ASSERT_EQ(ValueOf(file, "[AIRCAFT]", "GND"), inAir ? "FALSE" : "TRUE");
+    std::printf("the file:");
+    for (const KeptValue& v : kKeptValues) std::printf(" %s %s", v.key, ValueOf(file, v.section, v.key).c_str());
+    std::printf("\n");
+
+    const std::string folder = Installation("data");
+    int lost = 0;
+    for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+        SCOPED_TRACE("repetition " + std::to_string(repetition));
+        for (const auto& e : std::filesystem::directory_iterator(folder + "/Log"))
+            if (e.path().extension() == ".ktf") std::filesystem::remove(e.path());
+        testsupport::WriteFile(folder + "/Log/Situation.ktf", file);
+        ASSERT_NO_FATAL_FAILURE(Launch(true, folder));
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2; }, 10 * programtest::kStepsPerSecond))
+            << "START: state " << State();
+        ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+        const double beforeLoad = D(GenericBlock::kSimulationTime);
+        ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
+        const std::int32_t loaded = State();
+        ASSERT_TRUE(PressStateFor(3)) << "RUN after the LOAD: state " << State();
+        ASSERT_TRUE(programtest::RunSteps(block_, programtest::kStepsPerSecond));
+        const double since = D(GenericBlock::kSimulationTime) - beforeLoad;
+        const std::string saved = SaveText();
+        ASSERT_FALSE(saved.empty()) << "nothing saved";
+        bool kept = true;
+        for (const KeptValue& v : kKeptValues) {
+            SCOPED_TRACE(v.key);
+            const std::string want = ValueOf(file, v.section, v.key), got = ValueOf(saved, v.section, v.key);
+            const double wanted = std::atof(want.c_str()), now = std::atof(got.c_str());
+            bool same = false;
+            switch (v.kind) {
+                case KeptValue::kSwitch: same = got == want; break;
+                case KeptValue::kNumber: same = std::fabs(now - wanted) <= v.bound; break;
+                case KeptValue::kClock: same = now >= wanted - v.bound && now <= wanted + since + v.bound; break;
+            }
+            EXPECT_TRUE(same) << got << " where the file has " << want << " (" << since << " s from the LOAD)";
+            kept = kept && same;
+        }
+        if (!kept) {
+            ++lost;
+            std::printf("repetition %d (loaded into state %d):", repetition, loaded);
+            for (const KeptValue& v : kKeptValues) std::printf(" %s %s", v.key, ValueOf(saved, v.section, v.key).c_str());
+            std::printf("\n");
+        }
+        Close();
+    }
+    std::printf("%d of %d early LOADs lost a value of the file\n", lost, kRepetitions);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyLoadTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InTheAir" : "OnTheGround";
+                         });
 
 }  // namespace
 #endif

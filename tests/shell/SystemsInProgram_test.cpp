@@ -190,7 +190,7 @@ TEST_F(SystemsInProgramTest, NavigationSensorsRunInTheProgramOnExternalPower) {
     EXPECT_NEAR(gps1.longitude, Field<double>(g, flight_model_out::kLongitude), 1e-6);
 
     // The selectors from OFF to NAV: the three units align, the longest time published.
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(programtest::RunSteps(g, programtest::kStepsPerSecond));
     // The alignment time comes from the latitude while the selector is at OFF.
     const double L = std::fabs(Field<double>(g, flight_model_out::kLatitude));
     const double alignTime = std::clamp(90.0 - L + L * (0.1 * L + 2.5), 300.0, 1200.0) * 0.97;
@@ -384,7 +384,7 @@ TEST_F(SystemsInProgramTest, AFuelLoadFromAnotherProcessEndsOnItsTotal) {
     g[GenericBlock::kTotalFreeze] = 0;
     const auto* fuel = GenericBlock::AreaAt<FuelQuantityArea>(g);
     ASSERT_TRUE(WaitFor([&] { return std::fabs(fuel->totalFuel - 12850.0) < 0.5; }, 10s)) << fuel->totalFuel;
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(programtest::RunSteps(g, programtest::kStepsPerSecond));
     const double baseMass = Field<double>(g, flight_model_out::kTotalMass) - fuel->totalFuel;
 
     const int record = GenericBlock::InitialConditionRecord(GenericBlock::kIcFuel);

@@ -163,7 +163,8 @@ TEST_F(WarningInProgramTest, TheInstallationsSoundFolderHoldsEverySoundAndPlaysT
             std::this_thread::sleep_for(1ms);
         }
     });
-    std::this_thread::sleep_for(6s);  // the warning computers' power-up time
+    // The warning computers' power-up time.
+    EXPECT_TRUE(programtest::RunSteps(g, 6 * programtest::kStepsPerSecond));
     phase = 1;
     const bool evacuation = WaitFor([&] { return GetField<std::int32_t>(g, 52296) == 25; }, 20s);
     std::this_thread::sleep_for(1500ms);
@@ -223,7 +224,7 @@ TEST_F(WarningInProgramTest, TheEngineFireMalfunctionBringsEngineOneFireAndItsGr
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(programtest::ExternalPowerOnLine(g));
     // The FWC timer past 5 s and a few cycles more.
-    std::this_thread::sleep_for(7s);
+    ASSERT_TRUE(programtest::RunSteps(g, 7 * programtest::kStepsPerSecond));
     // No warning of the engines, hydraulics, electrics, fuel, take-off
     // configuration, APU, flight controls, slats and flaps, air data and
     // inertial units, bleed or cabin pressure.
