@@ -220,6 +220,19 @@ protected:
         Frames(60);
     }
 
+    // The sample's plan, typed at its origin with the given entries (the
+    // dialog's start ended first) or loaded with its arrival inserted.
+    void StartThePlan(bool typed, const Entries& entries = Entries{}) {
+        if (typed) {
+            EndTheDialog();
+            ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+            ASSERT_NO_FATAL_FAILURE(TypeThePlan(entries));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+            ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        }
+    }
+
     static int Minutes(const std::string& hhmm) {
         return hhmm.size() == 5 && hhmm[2] == ':' && std::isdigit(static_cast<unsigned char>(hhmm[0])) &&
                        std::isdigit(static_cast<unsigned char>(hhmm[4]))
@@ -439,16 +452,9 @@ TEST_F(TypedPlanTest, InitBsTripIsTheFlightTheFlightPlanPredicts) {
     InitBReading loaded;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan);
-        if (c.typed) {
-            EndTheDialog();
-            ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
-            Entries entries;
-            entries.arrival = c.arrival;
-            ASSERT_NO_FATAL_FAILURE(TypeThePlan(entries));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
-            ASSERT_NO_FATAL_FAILURE(InsertArrival());
-        }
+        Entries entries;
+        entries.arrival = c.arrival;
+        ASSERT_NO_FATAL_FAILURE(StartThePlan(c.typed, entries));
         Seconds(60.0);
         const PlanReading plan = ReadThePlan();
         const InitBReading initB = ReadInitB();
@@ -486,14 +492,7 @@ TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
     InitBReading loaded;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan);
-        if (c.typed) {
-            EndTheDialog();
-            ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
-            ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
-            ASSERT_NO_FATAL_FAILURE(InsertArrival());
-        }
+        ASSERT_NO_FATAL_FAILURE(StartThePlan(c.typed));
         Seconds(60.0);
         const InitBReading first = ReadInitB();
         ASSERT_GT(first.tow, 200.0) << first.text;
