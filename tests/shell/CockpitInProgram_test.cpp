@@ -350,17 +350,18 @@ private:
     int pictureX_, pictureY_, originX_, originY_;
 };
 
-// The program unfrozen on ground power with both batteries on; true once
-// both ELEC pages' records are valid.
+// The program of a warm start unfrozen on ground power with both batteries
+// on: the start's own EXT A press brings the cart on line (a press of this
+// test's beside it, taken after that one, would take the cart off line
+// again); true once that press is over, EXT A ON, and both ELEC pages'
+// records are valid.
 bool PowerOnGroundSupply(unsigned char* g) {
     g[GenericBlock::kTotalFreeze] = 0;
     auto* panel = GenericBlock::AreaAt<ElecPanelSwitches>(g);
     panel->bat1 = panel->bat2 = 1;
     g[GenericBlock::kGroundPowerConnected] = 1;
-    panel->extA = 1;
-    std::this_thread::sleep_for(500ms);
-    panel->extA = 0;
-    return WaitFor([&] { return g[56968] == 1 && g[57320] == 1; }, 5s);
+    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    return WaitFor([&] { return lights->extAOn && panel->extA == 0 && g[56968] == 1 && g[57320] == 1; }, 10s);
 }
 
 // The start view (800, 1000) found by the FCU's SPD knob at (1031, 1695),

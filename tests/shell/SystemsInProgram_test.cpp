@@ -88,9 +88,14 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
 
     char name[51];
     EXPECT_STREQ(GetTextField(g, 55336, 50, name), "ELEX_BUS_AC_1");
-    // The warm start sets the push-buttons and connects the ground cart; the
-    // test turns them all off and takes the cart away: cold and dark.
-    ASSERT_TRUE(WaitFor([&] { return g[GenericBlock::kGroundPowerConnected] == 1; }, 30s));
+    // The warm start sets the push-buttons, connects the ground cart and
+    // holds EXT A in until its ON legend lights: the ELEC bytes are this
+    // test's once that press is over. It turns them all off and takes the
+    // cart away: cold and dark.
+    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    ASSERT_TRUE(WaitFor([&] { return g[GenericBlock::kGroundPowerConnected] == 1 && lights->extAOn && panel->extA == 0; },
+                        30s))
+        << int(g[GenericBlock::kGroundPowerConnected]) << int(lights->extAOn) << int(panel->extA);
     std::memset(panel, 0, sizeof *panel);
     g[GenericBlock::kGroundPowerConnected] = 0;
     EXPECT_TRUE(within([&] {
@@ -106,15 +111,19 @@ TEST_F(SystemsInProgramTest, ElectricalNetworkRunsFromThePanelBytes) {
                source(kBusAcEss) == kSourceStaticInv && source(kBusAcStatInv) == kSourceStaticInv &&
                supplies->bankStInv && supplies->bankEss;
     }));
-    const auto* lights = GenericBlock::AreaAt<ElecPanelLights>(g);
     EXPECT_NEAR(lights->batteryVoltage[0], 28.0, 0.3);
     EXPECT_NEAR(lights->batteryVoltage[1], 28.0, 0.3);
 
-    // Ground power and an EXT A press, the other push-buttons normal.
+    // The other push-buttons normal, the ground cart connected and EXT A
+    // pressed once its AVAIL legend shows, as the crew does: the network
+    // takes the push-button's edges only while the cart is available, so the
+    // warm start's press may still count as held in until the network has
+    // seen the button out with the cart there.
     for (std::uint8_t* b : {&panel->apuBat, &panel->galley, &panel->commercial, &panel->acEssFeed, &panel->busTie,
                             &panel->idg1, &panel->idg2, &panel->gen1, &panel->gen2, &panel->apuGen})
         *b = 1;
     g[GenericBlock::kGroundPowerConnected] = 1;
+    ASSERT_TRUE(WaitFor([&] { return lights->extAAvail != 0; }, 30s)) << "EXT A AVAIL";
     panel->extA = 1;
     EXPECT_TRUE(within([&] {
         for (int bus : {kBusAc1, kBusAc2, kBusAcEss, kBusDc1, kBusDc2, kBusDcEss})
@@ -442,7 +451,14 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Field<std::uint32_t>(g, GenericBlock::kModelStepCounter) > 30; }, 20s));
     g[GenericBlock::kTotalFreeze] = 0;
-    ASSERT_TRUE(WaitFor([&] { return g[GenericBlock::kGroundPowerConnected] == 1; }, 30s));
+    // The cart taken away once the warm start's EXT A press is over (its ON
+    // legend lit, the push-button out): this test's own press comes alone.
+    const auto* elecLights = GenericBlock::AreaAt<ElecPanelLights>(g);
+    const auto* elecSwitches = GenericBlock::AreaAt<ElecPanelSwitches>(g);
+    ASSERT_TRUE(WaitFor(
+        [&] { return g[GenericBlock::kGroundPowerConnected] == 1 && elecLights->extAOn && elecSwitches->extA == 0; },
+        30s))
+        << int(g[GenericBlock::kGroundPowerConnected]) << int(elecLights->extAOn) << int(elecSwitches->extA);
     g[GenericBlock::kGroundPowerConnected] = 0;
     for (std::size_t b : {97091, 97092, 97100, 97101, 97263, 97264, 97265, 97275, 97276, 97277}) EXPECT_EQ(g[b], 1) << b;
 
@@ -486,9 +502,8 @@ TEST_F(SystemsInProgramTest, FlightControlsRunInTheStartedProgramOnTheBatteries)
         g[button] = 0;
     };
     // EXT A once its AVAIL legend shows (under the sanitizers the program runs slowly).
-    const auto* elecLights = GenericBlock::AreaAt<ElecPanelLights>(g);
-    WaitFor([&] { return elecLights->extAAvail != 0 || (g[55312] == 1 && g[55392] == 1); }, 30s);
-    if (!(g[55312] == 1 && g[55392] == 1)) press(97104);
+    ASSERT_TRUE(WaitFor([&] { return elecLights->extAAvail != 0; }, 30s)) << "EXT A AVAIL";
+    press(ElecPanelSwitches::kOffset + offsetof(ElecPanelSwitches, extA));
     EXPECT_TRUE(WaitFor([&] { return g[55312] == 1 && g[55392] == 1; }, 30s)) << int(g[55312]) << int(g[55392]);
     press(97175);  // green ELEC pump ON
     press(97177);  // blue
