@@ -94,16 +94,22 @@ protected:
         return text;
     }
     // Flown hands off for the given time from the release of a reset: the
-    // average vertical speed over it and the largest over a 10 s slice of it,
-    // ft/min.
+    // average vertical speed over it, the largest over a 10 s slice of it and
+    // the largest of the flight model's at any frame of it, ft/min; and the
+    // farthest the speed came from the autothrust's target, kt.
     struct Level {
-        double average = 0.0, worstSlice = 0.0;
+        double average = 0.0, worstSlice = 0.0, worstFrame = 0.0, speedOff = 0.0;
     };
+    double VerticalSpeedFtMin() const {
+        return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0;
+    }
     Level FlyHandsOff(double seconds) {
         Level level;
         const double start = Time(), startAltitude = AltitudeFt();
         double sliceStart = start, sliceAltitude = startAltitude;
         FlyUntil(seconds + 10.0, [&] {
+            if (std::fabs(VerticalSpeedFtMin()) > std::fabs(level.worstFrame)) level.worstFrame = VerticalSpeedFtMin();
+            level.speedOff = std::max(level.speedOff, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
             if (Time() >= sliceStart + 10.0) {
                 const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
                 if (std::fabs(rate) > std::fabs(level.worstSlice)) level.worstSlice = rate;
@@ -741,9 +747,14 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
 // flown hands off (no autopilot) to some 2,600 ft, then In Air at 15000 ft
 // and from there Approach Reset onto the ILS of 18R. After each reset the
 // stick and pedals stand in neutral and, hands off, the aircraft flies level
-// as the reset has trimmed it: each 10 s of its first 30 s within 300 ft/min.
-// (The climb-out's last pitch demand, -2.6 to -5.2, stayed on the flight
-// controls: down at 2,000 to 5,700 ft/min.)
+// as the reset has trimmed it: its vertical speed within 300 ft/min at every
+// frame of its first 30 s, and on the reset's speed (within 5 kt of the
+// autothrust's target). (The climb-out's last pitch demand, -2.6 to -5.2,
+// stayed on the flight controls: down at 2,000 to 5,700 ft/min. And the
+// autothrust's speed law took the reset's step of the speed for a rate of
+// it, so that the levers were released at a stop: N1 76 where 52 holds the
+// Approach Reset's 225 kt, up at 310 ft/min, and N1 40 where 61 holds In
+// Air's 250 kt at 15000 ft.)
 TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesTheStickInNeutral) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ReleaseParkBrake();
@@ -782,10 +793,13 @@ TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesThe
         Reposition(c.choose);
         ASSERT_TRUE(c.there()) << c.name << ": at " << AltitudeFt() << " ft, phase " << I(phase_of_flight::kFmgsPhase);
         EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", at the release";
-        const double worst = FlyHandsOff(30.0).worstSlice;
-        std::printf("%s after AUTO T/O  worst 10 s vertical speed hands off over the first 30 s %+.0f ft/min; %s\n",
-                    c.name, worst, StickOutOfNeutral().c_str());
-        EXPECT_LT(std::fabs(worst), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        const double n1 = D(engines_out::kEngine1N1);
+        const Level level = FlyHandsOff(30.0);
+        std::printf("%s after AUTO T/O  N1 %.1f at the release; vertical speed hands off over the first 30 s: worst "
+                    "frame %+.0f ft/min, worst 10 s %+.0f ft/min, at most %.1f kt off the speed target; %s\n",
+                    c.name, n1, level.worstFrame, level.worstSlice, level.speedOff, StickOutOfNeutral().c_str());
+        EXPECT_LT(std::fabs(level.worstFrame), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        EXPECT_LT(level.speedOff, 5.0) << c.name << ": kt off the speed target over the first 30 s";
         EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", 30 s after the release";
     }
 }
