@@ -662,8 +662,9 @@ TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRun
 
 // A reset leaves the autoflight as the reset gives it, whatever the flight
 // before: the modes of its level and speed, no approach or vertical-speed
-// mode of before armed or engaged, the autothrust on its speed, and an
-// altitude hold on the reset's altitude. Engaged 20 s after RUN, AP 1 holds
+// mode of before armed or engaged, the plan's NAV armed before still armed
+// or engaged 20 s after RUN, the autothrust on its speed, and an altitude
+// hold on the reset's altitude. Engaged 20 s after RUN, AP 1 holds
 // that altitude over the next minute: Approach Reset with the approach armed
 // and from an approach with LOC and G/S captured, In Air from the glide
 // slope, and On Ground from the coupled descent, then In Air from there.
@@ -673,6 +674,7 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         std::function<void()> before;
         std::function<void(RepoEditor&)> choose;
         bool onGround;
+        bool navArmed = false;  // the plan's NAV armed before: armed or engaged after
     };
     IlsInterceptPosition ils{};
     ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
@@ -688,7 +690,7 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
              e.AltitudeBox(RepoEditor::k15000Ft);
              e.InAir();
          },
-         false},
+         false, true},
         // From ALT at 15000 ft, the approach armed; the FCU then given back
         // to the main window's panel, as above.
         {"Approach Reset from 15000 ft with LOC and G/S armed",
@@ -719,6 +721,10 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
             watch();
             return Time() > released + 20.0;
         });
+        if (c.navArmed) {
+            EXPECT_TRUE(I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav)
+                << c.name << ": NAV lost, " << FmaColumns();
+        }
         if (c.onGround) {
             EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << c.name << ": disconnected by the reset";
             EXPECT_EQ(seen, "") << c.name;
