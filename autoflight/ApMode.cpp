@@ -289,9 +289,11 @@ void ApMode::Iterate() {
             d.lateralArmed = 0;
         }
     }
-    // 15. Lateral armed modes.
+    // 15. Lateral armed modes. NAV armed stays armed through a reset, which
+    // holds HDG (or TRK) at each of its steps: engaged there, NAV was taken
+    // back to HDG at the next step and was neither armed nor engaged after it.
     if (d.lateralArmed == lateral_mode::kNav) {
-        if (lnav->CanEngage()) {
+        if (!resetting_ && lnav->CanEngage()) {
             d.lateralMode = lateral_mode::kNav;
             d.lateralArmed = 0;
         }

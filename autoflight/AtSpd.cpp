@@ -4,6 +4,7 @@
 
 #include "AfcsFields.h"
 #include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "LimitFunctions.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kErrorGain = 0, kSpeedRateGain = 1, kPitchRateGain = 2;
 constexpr double kSpoolUpN1 = 38.0;
 constexpr double kSpoolUpCommand = 18.0;
 constexpr double kSpeedThreshold = 4.0, kMachThreshold = 0.02;
+constexpr double kG = 9.80665;  // m/s2 per g of the inertial reference's longitudinal acceleration
 }  // namespace
 
 AtSpd::AtSpd()
@@ -39,8 +41,22 @@ double AtSpd::MeanN1() const {
 
 AtSpd::Rates AtSpd::StepFilters() {
     const AtsData& d = *data_;
+    // A reset into the air sets the aircraft's speed and searches the pitch
+    // of its trim: neither change is a rate the aircraft flies with. While it
+    // runs, the speed-rate and pitch-rate filters follow the present values,
+    // and the speed rate is the longitudinal acceleration the aircraft has at
+    // the reset's speed, so that the law brings the thrust to the one that
+    // holds that speed when the aircraft is released. (The step of the speed
+    // read as a rate drove the levers to a stop: released at N1 76 where 50
+    // held the speed, or at 40 where 61 did.)
+    const bool reset = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0;
+    if (reset) {
+        speedRate_.SetOutput(d.vcas);
+        pitchRate_.SetOutput(d.pitch);
+    }
     lastVcas_ = d.vcas;
-    const Rates r{speedRate_.Filter(d.vcas, d.dt), pitchRate_.Filter(d.pitch, d.dt), n1Rate_.Filter(MeanN1(), d.dt)};
+    Rates r{speedRate_.Filter(d.vcas, d.dt), pitchRate_.Filter(d.pitch, d.dt), n1Rate_.Filter(MeanN1(), d.dt)};
+    if (reset) r.speed = d.longAccel * kG;
     lastPitchRate_ = r.pitch;
     return r;
 }

@@ -19,6 +19,7 @@ struct AfcsFlightState {
     double altitude = 3048.0;    // m, baro and standard
     double verticalSpeed = 0.0;  // m/s
     double vertAccel = 0.0;      // g
+    double longAccel = 0.0;      // g
     double pitch = 2.0;
     double roll = 0.0;
     double pitchRate = 0.0;
@@ -87,7 +88,7 @@ public:
         for (int lri = 1; lri <= 3; ++lri)
             for (int i = 0; i < 6; ++i) Write(bus1_, kAirSignals[i], air[i], lri, lri - 1);
         const double inertial[] = {s.fpa, s.vertAccel, s.verticalSpeed, s.heading, s.pitch, s.roll, s.pitchRate, s.yawRate,
-                                   0.0, s.track};
+                                   s.longAccel, s.track};
         for (int lri = 4; lri <= 6; ++lri)
             for (int i = 0; i < 10; ++i)
                 bus1_.WriteSignal(kInertialSignals[i], inertial[i], 1, lri, lri - 4,

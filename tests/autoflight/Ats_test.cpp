@@ -4,6 +4,7 @@
 // owners would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <functional>
@@ -353,6 +354,60 @@ TEST_F(AtsTest, SpeedLawAndThrustCommands) {
         EXPECT_NEAR(Command(), c.command, 1e-3);
         EXPECT_DOUBLE_EQ(D(50224), Command());
         EXPECT_EQ(Fma(kFmaLeft, 10).text, c.fma);
+    }
+}
+
+// A reset into the air sets the speed and the attitude of its trim: the
+// speed law reads neither change as a rate. While the reset runs its thrust
+// command follows the longitudinal acceleration the aircraft has at the
+// reset's speed (none: no command; losing speed: more thrust; gaining: less),
+// and released it goes on from that speed without a jump. Outside a reset the
+// same step of the speed is a rate of it, as the law gives.
+TEST_F(AtsTest, DuringAResetTheSpeedLawFollowsTheAccelerationNotTheStepOfTheSpeed) {
+    struct Case {
+        const char* name;
+        std::uint8_t reset;
+        double longAccel;  // g
+        double low, high;  // the command's bounds over the second after the step
+    };
+    const Case cases[] = {{"reset, no acceleration", 1, 0.0, -0.05, 0.05},
+                          {"reset, losing speed", 1, -0.02, 1.5, 3.0},
+                          {"reset, gaining speed", 1, 0.02, -3.0, -1.5},
+                          {"no reset", 0, 0.0, 5.9, 6.0}};
+    Engage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flight_.cas = 250.0 * kKnot;
+        flight_.pitch = 6.0;
+        flight_.longAccel = 0.0;
+        Set<double>(50008, 250.0);
+        Run(10.0);
+        ASSERT_EQ(ats_->GetMode(), kModeSpeed);
+        ASSERT_NEAR(Command(), 0.0, 0.05) << "steady on the speed before the step";
+        // The reset's 225 kt at a new attitude, with the FCU on it.
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, c.reset);
+        flight_.cas = 225.0 * kKnot;
+        flight_.pitch = 3.0;
+        flight_.longAccel = c.longAccel;
+        Set<double>(50008, 225.0);
+        double low = 1e9, high = -1e9;
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            low = std::min(low, Command());
+            high = std::max(high, Command());
+        }
+        EXPECT_GE(low, c.low);
+        EXPECT_LE(high, c.high);
+        if (!c.reset) continue;
+        // Released steady at the reset's speed: no rate of the step is left.
+        flight_.longAccel = 0.0;
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 0);
+        double after = 0.0;
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            after = std::max(after, std::fabs(Command()));
+        }
+        EXPECT_LT(after, 0.05) << "over the second after the release";
     }
 }
 

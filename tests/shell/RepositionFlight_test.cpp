@@ -109,16 +109,22 @@ protected:
         return text;
     }
     // Flown hands off for the given time from the release of a reset: the
-    // average vertical speed over it and the largest over a 10 s slice of it,
-    // ft/min.
+    // average vertical speed over it, the largest over a 10 s slice of it and
+    // the largest of the flight model's at any frame of it, ft/min; and the
+    // farthest the speed came from the autothrust's target, kt.
     struct Level {
-        double average = 0.0, worstSlice = 0.0;
+        double average = 0.0, worstSlice = 0.0, worstFrame = 0.0, speedOff = 0.0;
     };
+    double VerticalSpeedFtMin() const {
+        return -D(aero_fields::Record(offsetof(FlightModelRecord, velocityDown))) / kFoot * 60.0;
+    }
     Level FlyHandsOff(double seconds) {
         Level level;
         const double start = Time(), startAltitude = AltitudeFt();
         double sliceStart = start, sliceAltitude = startAltitude;
         FlyUntil(seconds + 10.0, [&] {
+            if (std::fabs(VerticalSpeedFtMin()) > std::fabs(level.worstFrame)) level.worstFrame = VerticalSpeedFtMin();
+            level.speedOff = std::max(level.speedOff, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
             if (Time() >= sliceStart + 10.0) {
                 const double rate = (AltitudeFt() - sliceAltitude) / ((Time() - sliceStart) / 60.0);
                 if (std::fabs(rate) > std::fabs(level.worstSlice)) level.worstSlice = rate;
@@ -671,8 +677,9 @@ TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRun
 
 // A reset leaves the autoflight as the reset gives it, whatever the flight
 // before: the modes of its level and speed, no approach or vertical-speed
-// mode of before armed or engaged, the autothrust on its speed, and an
-// altitude hold on the reset's altitude. Engaged 20 s after RUN, AP 1 holds
+// mode of before armed or engaged, the plan's NAV armed before still armed
+// or engaged 20 s after RUN, the autothrust on its speed, and an altitude
+// hold on the reset's altitude. Engaged 20 s after RUN, AP 1 holds
 // that altitude over the next minute: Approach Reset with the approach armed
 // and from an approach with LOC and G/S captured, In Air from the glide
 // slope, and On Ground from the coupled descent, then In Air from there.
@@ -682,6 +689,7 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         std::function<void()> before;
         std::function<void(RepoEditor&)> choose;
         bool onGround;
+        bool navArmed = false;  // the plan's NAV armed before: armed or engaged after
     };
     IlsInterceptPosition ils{};
     ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
@@ -697,7 +705,7 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
              e.AltitudeBox(RepoEditor::k15000Ft);
              e.InAir();
          },
-         false},
+         false, true},
         // From ALT at 15000 ft, the approach armed; the FCU then given back
         // to the main window's panel, as above.
         {"Approach Reset from 15000 ft with LOC and G/S armed",
@@ -728,6 +736,10 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
             watch();
             return Time() > released + 20.0;
         });
+        if (c.navArmed) {
+            EXPECT_TRUE(I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav)
+                << c.name << ": NAV lost, " << FmaColumns();
+        }
         if (c.onGround) {
             EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 0) << c.name << ": disconnected by the reset";
             EXPECT_EQ(seen, "") << c.name;
@@ -756,9 +768,14 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
 // flown hands off (no autopilot) to some 2,600 ft, then In Air at 15000 ft
 // and from there Approach Reset onto the ILS of 18R. After each reset the
 // stick and pedals stand in neutral and, hands off, the aircraft flies level
-// as the reset has trimmed it: each 10 s of its first 30 s within 300 ft/min.
-// (The climb-out's last pitch demand, -2.6 to -5.2, stayed on the flight
-// controls: down at 2,000 to 5,700 ft/min.)
+// as the reset has trimmed it: its vertical speed within 300 ft/min at every
+// frame of its first 30 s, and on the reset's speed (within 5 kt of the
+// autothrust's target). (The climb-out's last pitch demand, -2.6 to -5.2,
+// stayed on the flight controls: down at 2,000 to 5,700 ft/min. And the
+// autothrust's speed law took the reset's step of the speed for a rate of
+// it, so that the levers were released at a stop: N1 76 where 52 holds the
+// Approach Reset's 225 kt, up at 310 ft/min, and N1 40 where 61 holds In
+// Air's 250 kt at 15000 ft.)
 TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesTheStickInNeutral) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ReleaseParkBrake();
@@ -797,10 +814,13 @@ TEST_F(RepositionFlightTest, AResetAfterAnAutomaticTakeOffFlownHandsOffLeavesThe
         Reposition(c.choose);
         ASSERT_TRUE(c.there()) << c.name << ": at " << AltitudeFt() << " ft, phase " << I(phase_of_flight::kFmgsPhase);
         EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", at the release";
-        const double worst = FlyHandsOff(30.0).worstSlice;
-        std::printf("%s after AUTO T/O  worst 10 s vertical speed hands off over the first 30 s %+.0f ft/min; %s\n",
-                    c.name, worst, StickOutOfNeutral().c_str());
-        EXPECT_LT(std::fabs(worst), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        const double n1 = D(engines_out::kEngine1N1);
+        const Level level = FlyHandsOff(30.0);
+        std::printf("%s after AUTO T/O  N1 %.1f at the release; vertical speed hands off over the first 30 s: worst "
+                    "frame %+.0f ft/min, worst 10 s %+.0f ft/min, at most %.1f kt off the speed target; %s\n",
+                    c.name, n1, level.worstFrame, level.worstSlice, level.speedOff, StickOutOfNeutral().c_str());
+        EXPECT_LT(std::fabs(level.worstFrame), 300.0) << c.name << ": ft/min hands off over the first 30 s";
+        EXPECT_LT(level.speedOff, 5.0) << c.name << ": kt off the speed target over the first 30 s";
         EXPECT_EQ(StickOutOfNeutral(), "") << c.name << ", 30 s after the release";
     }
 }
