@@ -296,7 +296,7 @@ void EcamMain::UpdateFltCtlAurals(int first, int last) {
 // field's height within the alert band of the FCU altitude.
 bool EcamMain::ResetOrPlacing() {
     const double altitude = Double(kAircraftAltitude);
-    const bool moved = AltitudeTaken && std::fabs(altitude - LastAltitude) > kPlacingStep;
+    const bool moved = AltitudeTaken && std::fabs(altitude - LastAltitude) > flight_model_out::kPlacingStep;
     if (std::isfinite(altitude)) {
         LastAltitude = altitude;
         AltitudeTaken = true;

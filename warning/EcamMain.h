@@ -42,8 +42,6 @@ public:
     static constexpr double kCollectorPowerTime = 2.0;  // s
     static constexpr double kAuralPowerTime = 3.0;      // s
     static constexpr double kPowerTimerLimit = 10.0;    // s
-    // An aircraft altitude that moves farther in one step is a placing, not a flight.
-    static constexpr double kPlacingStep = 30.0;        // m
     // Silent after a reset or a placing while the air data, published every
     // fourth step, and the alerts computed from them follow the new place.
     static constexpr double kPlacedQuietTime = 0.5;     // s

@@ -120,6 +120,10 @@ inline constexpr double kHighestBaseMass = 200000.0;
 // The highest latitude, north or south, at which the position model moves the
 // aircraft, degrees: at a pole it leaves the published position as it was.
 inline constexpr double kHighestLatitude = 89.999;
+// An altitude (kAltitude) that moves farther than this in one step is a
+// placing of the aircraft (a reset, a reposition, a start position), not a
+// flight, m: its readers take the new place as given.
+inline constexpr double kPlacingStep = 30.0;
 }  // namespace flight_model_out
 
 // Values of the state word (record.stateWord, 42984).

@@ -20,7 +20,6 @@ constexpr double kInflowPerMetre = 0.001375;
 constexpr double kOutflowGain = 0.0005;
 constexpr double kSupplyFlow = 0.5;
 constexpr double kMixerFlow = 0.1;
-constexpr double kPlacingStep = 30.0;  // m of aircraft altitude in one step: a placing, not a flight
 constexpr int kBleedFailRecord = 39;  // engine 1; engine 2 the next record
 }  // namespace
 
@@ -97,7 +96,7 @@ void KTP0001_02_PneumaticSystem::Iterate(double dt) {
     // own step (a reset onto the ground takes one step) finds the old place's
     // air, and the cabin is opened to the new place's at the next step.
     const double altitude = GetBoundedField(block_, kAircraftAltitude, kMinAltitude, kMaxAltitude);
-    const bool moved = !stepped_ || std::fabs(altitude - lastAltitude_) > kPlacingStep;
+    const bool moved = !stepped_ || std::fabs(altitude - lastAltitude_) > flight_model_out::kPlacingStep;
     placing_ = moved || movedLastStep_;
     movedLastStep_ = moved;
     stepped_ = true;

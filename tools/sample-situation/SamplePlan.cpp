@@ -2,7 +2,6 @@
 // would build it (see SamplePlan.h).
 #include "SamplePlan.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
