@@ -241,6 +241,7 @@ private:
     void PhaseSpeedRule(double h);
     double SelectedDescentSpeed(double h);
     double DescentTargetSpeed(double h);
+    double SpeedLimitAhead();
     void UpdateDescentPathOffset();
     void FinalSpeedLimits(double h);
     void SpeedWords(double v);
@@ -383,6 +384,7 @@ private:
     double decelSpeed_ = 0.0;
     double decelCountdown_ = 0.0;
     double previousToSpeed_ = 0.0;
+    std::uint8_t limitDecelLatch_ = 0;  // slowing down for the descent speed limit
     double gaReferenceCas_ = 0.0;
     double preselectedTimer_ = 0.0;
     KT_Remember speedManagedWatch_;

@@ -272,6 +272,32 @@ double CDualFmc::DescentTargetSpeed(double h) {
     return previousToSpeed_;
 }
 
+// The descent speed limit's point (DES DECEL) ahead on the plan, where the
+// predicted path crosses the limit altitude: its speed from the moment the
+// aircraft is within the deceleration countdown's time of it, else 0.
+// Measured from the aircraft along the plan, whichever waypoint is the TO:
+// the countdown of a TO waypoint starts only when the waypoint before the
+// point is sequenced, and that waypoint can stand just above the limit
+// altitude (the sample's ARTIP, at FL102). The point's own countdown as
+// the TO waypoint counts too. Once passed (the FROM waypoint) the point
+// still gives its speed: an aircraft levelled at the limit altitude itself,
+// as on the sample's ARTIP (at or above FL100), is not below it.
+double CDualFmc::SpeedLimitAhead() {
+    CRouteManager& route = active_->route;
+    for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot) {
+        const CWayPoint* w = route.GetWayPoint(slot);
+        if (!w || w->GetType() != kDesDecelType) continue;
+        if (slot == 0) limitDecelLatch_ = 1;  // passed, the aircraft not yet below the limit altitude
+        const double groundSpeed = std::max(FiniteOr(active_->data.FmsInput.groundSpeed, 0.0), 50.0);
+        const bool counted = slot == 1 && decelLatch_ && decelCountdown_ < kDecelCountdown;
+        if (counted || FiniteOr(route.GetDistanceFromSlot(slot), 0.0) / groundSpeed < kDecelCountdown)
+            limitDecelLatch_ = 1;
+        return limitDecelLatch_ ? w->GetTgtSpeed() : 0.0;
+    }
+    limitDecelLatch_ = 0;
+    return 0.0;
+}
+
 void CDualFmc::UpdateDescentPathOffset() {
     const FmsTargetBlock* t = Target();
     const double dev = FiniteOr(t->verticalDeviation, 0.0);
@@ -298,6 +324,7 @@ void CDualFmc::DescentSpeed() {
         descentPathLatch_ = 0;
         descentPathOffset_ = 0.0;
         descentTarget_ = 0.0;
+        limitDecelLatch_ = 0;
         return;
     }
     const double h = FiniteOr(d.FmsInput.standardAltitude, 0.0);
@@ -319,11 +346,17 @@ void CDualFmc::DescentSpeed() {
         const double mach = d.DescentSpeedTargets[1];
         if (mach >= 0.1 && mach < 1.0) target = std::min(target, MachToCasAbove(mach, h));
     }
-    target = Limit(0.0, target, speedLimit_);
+    // Within the countdown of the speed limit's point the limit's speed is
+    // the target and the top of the window: the aircraft slows down to it
+    // before the limit altitude, not 15 kt above it there.
+    double limit = speedLimit_;
+    const double ahead = SpeedLimitAhead();
+    if (ahead >= 1.0) limit = std::min(limit, ahead);
+    target = Limit(0.0, target, limit);
 
     // The window is in knots: so is its lower bound.
     const double tk = target * kKnotsPerMs;
-    const double lk = speedLimit_ * kKnotsPerMs;
+    const double lk = limit * kKnotsPerMs;
     const double m = descentMinSpeed_ * kKnotsPerMs;
     const double casLimitKnots = appliedLimits_[1] > 0.0 ? appliedLimits_[1] * kKnotsPerMs : vmoKts_;
     double upper = Limit(m, tk + kWindowHalf, lk);
@@ -467,4 +500,5 @@ void CDualFmc::ResetAts() {
     decelLatch_ = 0;
     decelSpeed_ = 0.0;
     decelCountdown_ = 0.0;
+    limitDecelLatch_ = 0;
 }

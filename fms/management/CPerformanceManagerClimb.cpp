@@ -214,6 +214,9 @@ void CPerformanceManager::RunClimbPass(int* lastClimb, double* tocDistance) {
         climbTable_[slot].predicted = stored;
         if (unlimited <= cruiseAltitude_) {
             start = {stored, w->GetTgtVtas(), FiniteOr(fmc_->ZeroFuelWeight + w->GetFuelOnBoard())};
+            // The climb's rate where it passes the waypoint, as the descent
+            // gives its own waypoints theirs: V Profile and FIX INFO read it.
+            w->SetVerticalSpeed(GetClimbRate(start.altitude, start.weight, start.speed));
             SetClimbTargetSpeed(w, stored);
             *lastClimb = slot;
             continue;

@@ -179,7 +179,10 @@ double CPerformanceManager::IntegrateDescentLeg(int lowerSlot, int upperSlot, do
         log_.Log("       == Wpt %s leg stradles speed limit alt", upper->GetIdent());
         altitude -= kSpeedLimitStraddle;
     }
-    upper->SetVerticalSpeed(-rate);
+    // Where the path reaches the cruise level inside the leg, the upper
+    // waypoint lies before the T/D, in the cruise or the climb: the rate is
+    // the T/D's (LastDescentRate), not that waypoint's.
+    if (!(altitude > cruise)) upper->SetVerticalSpeed(-rate);
     log_.Log("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", upper->GetIdent(), altitude * kFeetPerMetre,
              rate * kFeetPerMetre * 60.0, tas * 1.94384);
     lastDescentRate_ = rate;

@@ -3,6 +3,7 @@
 // from the sample's saved situation; and plans typed with an entry missing.
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,9 @@ struct InitBReading {
     int tripMinutes = -1;
     double tow = -1.0, lw = -1.0;  // t
     double extra = -1.0;           // t
+    // TOW - LW - TRIP of the figures that the page prints, before their
+    // rounding to 0.1 t (t): the printed three can differ by 0.1 t with none.
+    double gap = 0.0;
     std::string text;
 };
 
@@ -304,6 +308,8 @@ protected:
         r.tow = std::atof(Data(3).substr(19).c_str());
         r.lw = std::atof(Data(4).substr(19).c_str());
         r.extra = std::atof(Data(5).substr(0, Data(5).find('/')).c_str());
+        const FmcSharedData& d = fmc_->Active().data;
+        r.gap = (d.TakeOffWeight - d.LandingWeight - d.TripFuel) / 1000.0;
         return r;
     }
     // The rows that are the plan's own points: no equi-time point (the
@@ -498,20 +504,26 @@ TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
         ASSERT_GT(first.tow, 200.0) << first.text;
         ASSERT_GT(first.trip, 1.0) << first.text;
         int moved = 0, apart = 0;
+        double widest = first.gap;  // the widest TOW - LW - TRIP behind the page, t
         std::string shown;  // the first reading that differs, for the message
         for (int second = 0; second < 120; ++second) {
             Seconds(1.0);
             const InitBReading r = ShownInitB();
-            // Each figure is printed to 0.1 t: TOW - LW within 0.1 of TRIP.
+            // Each figure is printed to 0.1 t: TOW - LW within 0.1 of TRIP;
+            // the figures behind them within 20 kg.
             const bool same = r.trip == first.trip && r.lw == first.lw && r.extra == first.extra;
-            const bool sums = std::fabs(r.tow - r.lw - r.trip) < 0.15;
+            const bool sums = std::fabs(r.tow - r.lw - r.trip) < 0.15 && std::fabs(r.gap) < 0.02;
+            if (std::fabs(r.gap) > std::fabs(widest)) widest = r.gap;
             if (!same) ++moved;
             if (!sums) ++apart;
             if ((!same || !sums) && shown.empty()) shown = "at +" + std::to_string(second + 1) + " s:\n" + r.text;
         }
+        std::printf("INIT B %s: TOW - LW - TRIP behind the page at most %+.3f t\n", c.plan, widest);
         EXPECT_EQ(moved, 0) << "readings of 120 unlike the first\n" << first.text << shown;
-        EXPECT_EQ(apart, 0) << "readings of 120 with TOW - LW unlike TRIP\n" << shown;
+        EXPECT_EQ(apart, 0) << "readings of 120 with TOW - LW unlike TRIP (at most " << widest << " t apart)\n"
+                            << shown;
         EXPECT_NEAR(first.tow - first.lw, first.trip, 0.15) << first.text;
+        EXPECT_NEAR(first.gap, 0.0, 0.02) << "TOW - LW - TRIP behind the page\n" << first.text;
         // The F-PLN's destination line, read every second for half a minute: the same EFOB.
         Function(kFlightPlanKey);
         const std::string destination = Data(5);

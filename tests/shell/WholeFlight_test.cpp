@@ -676,6 +676,9 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     double worstExcess = 0.0, worstExcessFt = 0.0, worstExcessTarget = 0.0;
     double lastTarget = D(afcs_fields::kSpeedTarget), targetFellAt = Time();
     bool slowingDown = true;
+    // The CAS and the managed target where the descent crosses FL100, the
+    // speed limit's altitude (250 kt below it).
+    double fl100Cas = -1.0, fl100Target = -1.0;
     std::string levelTo;
     bool desHeld = true, speedBrake = false;
     watch_ = [&] {
@@ -696,6 +699,8 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
         if (D(afcs_fields::kSpeedTarget) < lastTarget - 0.5) slowingDown = true, targetFellAt = Time();
         if (excess <= 5.0 || Time() > targetFellAt + 180.0) slowingDown = false;
         lastTarget = D(afcs_fields::kSpeedTarget);
+        if (fl100Cas < 0.0 && PressureAltitudeFt() < 10000.0)
+            fl100Cas = CasKt(), fl100Target = D(afcs_fields::kSpeedTarget);
         if (B(afcs_fields::kSpeedManaged) && I(phase_of_flight::kFmgsPhase) == 5 && !slowingDown &&
             excess > worstExcess)
             worstExcess = excess, worstExcessFt = AltitudeFt(),
@@ -719,6 +724,9 @@ void WholeFlightTest::FlyTheSampleFlight(double alignedMinutes, const char* sinc
     std::printf("DES SPEED the CAS at most %.1f kt above the managed target (%.0f kt at %.0f ft)\n", worstExcess,
                 worstExcessTarget, worstExcessFt);
     EXPECT_LT(worstExcess, 10.0) << "the managed descent speed kept within 10 kt";
+    std::printf("SPD LIM   FL100 crossed at %.1f kt, the managed target %.1f kt\n", fl100Cas, fl100Target);
+    EXPECT_GE(fl100Cas, 0.0) << "FL100 not crossed in the descent";
+    EXPECT_LE(fl100Cas, 255.0) << "the descent speed limit, 250 kt, met at its altitude";
 
     // The approach phase activated on PERF DES as a pilot does at the end of
     // the arrival, with the flight's last message still standing in the

@@ -97,22 +97,29 @@ TEST_F(EtpTest, TheEtpLiesOnItsLegAtTheDistanceFlownFromTheWaypointBefore) {
 // stays planned meanwhile: the fuel the planning gave the leg it lies on is
 // shared between the waypoint before it and the ETP by their times, and
 // comes back whole to the waypoint before when it goes, so the plan's leg
-// fuel sums to the same trip before, after and between the moves.
+// fuel sums to the same trip before, after and between the moves. Before
+// each removal a planning pass has given every leg its own fuel, the ETP's
+// too, as the program's passes do while the ETP stands in the plan.
 TEST_F(EtpTest, TheEtpsMovesKeepTheLegFuelOfItsLeg) {
     SetEtas();
     constexpr double kFlow = 2.0;  // kg/s
-    double trip = 0.0;
-    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
-        CWayPoint* w = route.GetWayPoint(i);
-        w->SetLegFuelBurn(kFlow * w->GetTimeToNext());
-        trip += w->GetLegFuelBurn();
-    }
-    ASSERT_GT(trip, 1000.0);
+    // A planning pass: each leg's fuel by its time; the trip is their sum.
+    const auto plan = [this] {
+        double total = 0.0;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+            CWayPoint* w = route.GetWayPoint(i);
+            w->SetLegFuelBurn(kFlow * w->GetTimeToNext());
+            total += w->GetLegFuelBurn();
+        }
+        return total;
+    };
     const auto sum = [this] {
         double total = 0.0;
         for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) total += route.GetWayPoint(i)->GetLegFuelBurn();
         return total;
     };
+    double trip = plan();
+    ASSERT_GT(trip, 1000.0);
     ASSERT_TRUE(route.ComputeEpt());
     for (int move = 0; move < 3; ++move) {
         SCOPED_TRACE(move);
@@ -120,10 +127,12 @@ TEST_F(EtpTest, TheEtpsMovesKeepTheLegFuelOfItsLeg) {
         ASSERT_GT(s, 0);
         const CWayPoint* b = route.GetWayPoint(s - 1);
         const CWayPoint* etp = route.GetWayPoint(s);
-        EXPECT_NEAR(sum(), trip, 0.01);
+        EXPECT_NEAR(sum(), trip, 0.01) << "with the ETP put in";
         EXPECT_NEAR(b->GetLegFuelBurn(), kFlow * b->GetTimeToNext(), 0.01) << b->GetIdent();
         EXPECT_NEAR(etp->GetLegFuelBurn(), kFlow * etp->GetTimeToNext(), 0.01);
         EXPECT_GT(etp->GetLegFuelBurn(), 10.0);
+        trip = plan();
+        ASSERT_GT(etp->GetLegFuelBurn(), 10.0) << "the planning gives the ETP's leg its fuel";
         route.RemoveEtp();
         EXPECT_NEAR(sum(), trip, 0.01) << "without the ETP";
         SetEtas();

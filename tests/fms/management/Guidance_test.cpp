@@ -242,6 +242,45 @@ TEST_F(SpeedTargetTest, DescentWindowStopsAtTheSpeedLimit) {
     EXPECT_GT(Target().targetCas, 0);
 }
 
+// The descent speed limit's point two waypoints ahead, above its altitude:
+// the managed target and the top of the speed window stay on the schedule
+// while the point is more than the deceleration countdown (180 s) away, and
+// come down to the limit's 250 kt within it, before the point is the TO
+// waypoint and before the limit altitude, so that the aircraft slows down
+// to the limit by its altitude.
+TEST_F(SpeedTargetTest, TheSpeedLimitsPointAheadBringsTheTargetDownBeforeItsAltitude) {
+    Phase(5);
+    Limits();
+    Input().standardAltitude = 3500.0f;  // above the 10,000 ft of the limit
+    To()->SetTgtSpeed(300.0 * kKnot);
+    CWayPoint* limit = Route().GetWayPoint(2);
+    limit->SetType(24);  // DES DECEL
+    limit->SetTgtSpeed(250.0 * kKnot);
+    struct Case {
+        const char* what;
+        float groundSpeed;  // m/s: the time to the point by the plan's distance
+        bool slowed;
+    } cases[] = {
+        {"more than 180 s from the point", 60.0f, false},
+        {"within 180 s of the point", 250.0f, true},
+    };
+    for (const Case& c : cases) {
+        Input().groundSpeed = c.groundSpeed;
+        RunAts();
+        Steps(3);
+        const double toPoint = Route().GetDistanceFromSlot(2) / c.groundSpeed;
+        ASSERT_EQ(toPoint < 180.0, c.slowed) << c.what << ": " << toPoint << " s to the point";
+        const int top = Target().descentWindow[0];
+        if (c.slowed) {
+            EXPECT_EQ(top, 250) << c.what;
+            EXPECT_LE(Target().targetCas * 1.94384, 250.5) << c.what;
+        } else {
+            EXPECT_EQ(top, 315) << c.what;
+            EXPECT_GT(Target().targetCas * 1.94384, 280.0) << c.what;
+        }
+    }
+}
+
 // The TO waypoint estimated below 25,000 ft has a CAS target; above that
 // altitude the descent flies the descent Mach, so the managed target is
 // the smaller of the two.

@@ -312,6 +312,67 @@ TEST_F(VerticalProfileTest, PreflightProfileHasOneTopOfClimbAndOneTopOfDescent) 
     EXPECT_GT(Data().ClimbSpeedTargets[2], 100.0);
 }
 
+// Each waypoint carries the vertical speed of the path where it passes it,
+// as V Profile prints it: a climb waypoint the climb's rate, the tables' at
+// its predicted altitude, and the descent's waypoints theirs. A climb
+// waypoint still ahead in the cruise (the aircraft at the cruise level
+// before its predicted T/C) keeps the climb's rate when the descent path
+// reaches the cruise level on the leg after it.
+TEST_F(VerticalProfileTest, ClimbWaypointsCarryTheClimbsRateThroughTheDescentPass) {
+    CWayPoint* end = Route().GetWayPoint(7);
+    end->SetType(5);
+    end->SetTgtAlt(0.0);
+    {
+        SCOPED_TRACE("the climb pass before the flight");
+        PerfPhase(1);
+        Data().CruiseAltitude = 4000.0;
+        Perf().SetRememberedCruiseAltitude(4000.0);
+        Data().OriginElevation = 0.0;
+        Data().TakeOffWeight = 160000.0;
+        FixSpeeds(Route());
+        Route().UpdateAllLegs();
+        Route().DeleteTopOfClimb();
+        Perf().DoClimbPredictions();
+        Perf().DoDescentPredictions2();
+        int climbs = 0;
+        for (int k = 1; k < Route().GetNumberOfWayPoints(); ++k) {
+            const CWayPoint* w = Route().GetWayPoint(k);
+            if (w->GetPhase() != 2 || w->GetType() == 14) continue;  // not the T/C
+            const double rate = Perf().GetClimbRate(w->GetPredictedAlt(), 150000.0 + w->GetFuelOnBoard(), w->GetTgtVtas());
+            ASSERT_GT(rate, 1.0) << k;
+            EXPECT_NEAR(w->GetVerticalSpeed(), rate, 0.01 * rate) << k << " " << w->GetIdent();
+            ++climbs;
+        }
+        EXPECT_GE(climbs, 1);
+    }
+    SCOPED_TRACE("the descent pass in the cruise");
+    Route().DeleteTopOfClimb();
+    Route().DeleteTopOfDescent();
+    for (int k = 1; k < 7; ++k) Route().GetWayPoint(k)->SetPhase(3);
+    PerfPhase(4);
+    // The whole descent under the speed limit: no leg across its altitude.
+    Data().SpeedLimits.DescentAltitude = 20000.0;
+    CWayPoint* climb = Route().GetWayPoint(1);
+    constexpr double kClimbRate = 7.0;  // m/s, as the last climb pass left it
+    // The cruise level from which the descent reaches it on the leg after W01.
+    bool found = false;
+    for (double cruise = 3000.0; cruise <= 10000.0 && !found; cruise += 250.0) {
+        Data().CruiseAltitude = cruise;
+        Perf().SetRememberedCruiseAltitude(cruise);
+        climb->SetPhase(2);
+        climb->SetPredictedAlt(cruise - 500.0);
+        climb->SetVerticalSpeed(kClimbRate);
+        Route().UpdateAllLegs();
+        Perf().DoDescentPredictions2();
+        found = Route().GetTodSlot() == 2;
+        Route().DeleteTopOfDescent();
+    }
+    ASSERT_TRUE(found) << "no cruise level with the T/D after W01";
+    EXPECT_EQ(climb->GetPhase(), 2);
+    EXPECT_DOUBLE_EQ(climb->GetVerticalSpeed(), kClimbRate) << "W01, the climb waypoint before the T/D";
+    for (int k = 2; k < 7; ++k) EXPECT_LT(Route().GetWayPoint(k)->GetVerticalSpeed(), -1.0) << k;
+}
+
 // The calculation takes the speed-limit points out of the plan and places
 // them again from its predictions: from the frame it runs in they stand in
 // the plan (on the ground where the refresh after it leaves them), so the
