@@ -139,13 +139,23 @@ void KTP0001_02_Eqm::Iterate(double dt) {
     UpdatePosition();
 
     if (!control_->repositionInProgress) {
+        // The position freeze is set only by a reset or a LOAD, and lasts
+        // until RUN: it holds the aircraft as they put it, its height, speed
+        // and attitude with its position, however long it waits. Its systems
+        // run on; the motion starts again from that state at RUN.
+        const bool held = control_->positionFreeze != 0;
         ResetTrimState();
         ReadInputs();
-        QuaternionStep(dt);
+        if (held)
+            PublishMass();
+        else
+            QuaternionStep(dt);
         SetStateWord(kEqmRunning);
-        OverstressTest();
+        if (!held) OverstressTest();
         BaseMassBlend();
         InstructorRequests();
+        // What an instructor's request changed in the held state is shown.
+        if (held) Publish();
     } else {
         ReadInputs();
         RepositionDispatch(dt);
