@@ -165,30 +165,30 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
     }
 }
 
-// The sample, saved on the ground, loaded and saved ten times (each Save
-// 1 s after RUN), then left standing for 30 s: each file has the first
-// file's ALT within 0.3 m and TERRAIN within 0.1 m.
+// A situation the program saved on the ground (the sample once it has stood
+// 30 s), loaded and saved ten times (each Save 1 s after RUN), then left
+// standing for 30 s: each file has the first file's ALT within 0.3 m and
+// TERRAIN within 0.1 m.
 TEST_F(HeldSituationTest, AGroundSituationLoadedAndSavedAgainKeepsItsHeightAndGround) {
-    const std::string first = testsupport::ReadFile(SampleSituation());
-    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(30.0);
+    const std::string first = Save();
     ASSERT_NE(first.find("GND    = TRUE"), std::string::npos) << "saved on the ground:\n" << first;
+    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
     std::printf("the first file: ALT %.2f TERRAIN %.2f\n", altitude, terrain);
     std::string file = first;
-    auto check = [&](const char* when) {
+    auto check = [&](const std::string& when) {
         const double altitudeNow = ValueOf(file, "AIRCAFT", "ALT"), terrainNow = ValueOf(file, "ENVIROMENT", "TERRAIN");
-        std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when, altitudeNow, terrainNow);
+        std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when.c_str(), altitudeNow, terrainNow);
         EXPECT_NEAR(altitudeNow, altitude, 0.3) << when << ": ALT, m";
         EXPECT_NEAR(terrainNow, terrain, 0.1) << when << ": TERRAIN, m";
     };
     for (int cycle = 1; cycle <= 10; ++cycle) {
-        // The sample is the first LOAD, made by the start of the flight.
-        if (cycle > 1) {
-            ASSERT_NO_FATAL_FAILURE(Load(file));
-        }
+        ASSERT_NO_FATAL_FAILURE(Load(file));
         ASSERT_NO_FATAL_FAILURE(RunNow());
         Wait(1.0);
         file = Save();
-        check(("save " + std::to_string(cycle)).c_str());
+        check("save " + std::to_string(cycle));
     }
     Wait(30.0);
     file = Save();
