@@ -141,7 +141,7 @@ TEST_F(EqmTest, PositionFollowsTheVelocitiesTimesTheSpeedFactor) {
 // holds the aircraft as they put it. In free flight with half the lift its
 // weight needs, full thrust and a pitching moment, a minute in it leaves the
 // height, speed, attitude and position as they were; released, the aircraft
-// moves again from there.
+// moves again from there. On its gear the freeze holds the position alone.
 TEST_F(EqmTest, ThePositionFreezeHoldsTheWholeAircraftTillItIsReleased) {
     Request(kIcHeading, 90.0);
     Request(kIcLatitude, 50.0);
@@ -170,6 +170,15 @@ TEST_F(EqmTest, ThePositionFreezeHoldsTheWholeAircraftTillItIsReleased) {
     EXPECT_LT(out_->altitude, altitude - 1.0);
     EXPECT_GT(out_->trueAirspeed, speed + 0.5);
     EXPECT_GT(out_->position.longitude, longitude);
+
+    // On its gear (the gear's on-ground byte) it is not held: it moves on,
+    // its position held.
+    SetField<std::uint8_t>(block_, undercarriage_fields::kOnGround, 1);
+    control_->positionFreeze = 1;
+    const double standing = out_->altitude, at = out_->position.longitude;
+    Run(120);
+    EXPECT_GT(std::fabs(out_->altitude - standing), 1.0);
+    EXPECT_DOUBLE_EQ(out_->position.longitude, at);
 }
 
 TEST_F(EqmTest, ALatitudeRequestAloneSetsBothStoredValues) {
