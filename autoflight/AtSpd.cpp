@@ -49,7 +49,10 @@ AtSpd::Rates AtSpd::StepFilters() {
     // holds that speed when the aircraft is released. (The step of the speed
     // read as a rate drove the levers to a stop: released at N1 76 where 50
     // held the speed, or at 40 where 61 did.)
-    const bool reset = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0;
+    // The same while the position freeze holds the aircraft at the reset's
+    // speed until RUN.
+    const bool reset = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) != 0 ||
+                       GetField<std::uint8_t>(block_, GenericBlock::kPositionFreeze) != 0;
     if (reset) {
         speedRate_.SetOutput(d.vcas);
         pitchRate_.SetOutput(d.pitch);

@@ -139,11 +139,20 @@ void KTP0001_02_Eqm::Iterate(double dt) {
     UpdatePosition();
 
     if (!control_->repositionInProgress) {
+        // The position freeze is set only by a reset or a LOAD, and lasts
+        // until RUN: in the air it holds the aircraft as they put it, its
+        // height, speed and attitude with its position, however long it
+        // waits. The forces are still summed (a step of no time), so the
+        // accelerations published are those the aircraft has there, which
+        // the autothrust brings to the thrust that holds the speed; the
+        // motion starts from that state at RUN. On its gear the aircraft
+        // settles at its standing height, its position held.
+        const bool held = control_->positionFreeze != 0 && !GetField<std::uint8_t>(block_, undercarriage_fields::kOnGround);
         ResetTrimState();
         ReadInputs();
-        QuaternionStep(dt);
+        QuaternionStep(held ? 0.0 : dt);
         SetStateWord(kEqmRunning);
-        OverstressTest();
+        if (!held) OverstressTest();
         BaseMassBlend();
         InstructorRequests();
     } else {

@@ -41,6 +41,11 @@ enum NoBlockId : std::uint32_t {
 
 constexpr int kTargetOutside = -1;  // a requested state outside 1 to 4
 
+// A situation's ground elevation counts from -990 m (the terrain model's
+// bound); an aircraft on its gear stands at most this far above it, m.
+constexpr double kLowestSituationGround = -990.0;
+constexpr double kHighestStandingHeight = 10.0;
+
 }  // namespace
 
 SimManager::SimManager(void* block)
@@ -568,12 +573,22 @@ bool SimManager::ReadAircraftSection(const char* path) {
     SetField<double>(block_, engines_out::kFuelLeft, fuelLeft);
     SetField<double>(block_, engines_out::kFuelRight, fuelRight);
 
+    static constexpr const char* kEnvironment = "ENVIROMENT";
+    double terrain = -1000.0;
+    reader.LookForValue(kEnvironment, "TERRAIN", terrain);
     if (onGround) {
         control_->situationOnGround = 1;
         SetInitialCondition(kIcLatitude, lat);
         SetInitialCondition(kIcLongitude, lon);
         SetInitialCondition(kIcAltitude, alt);
-        SetInitialCondition(kIcGroundElevation, alt - 4.0);
+        // The ground is the one the aircraft stood on when it was saved, the
+        // file's TERRAIN: standing on its gear the aircraft is saved some
+        // 4.66 m above it, so ALT - 4.0 would lift the ground (and the
+        // aircraft with it) by 0.66 m at each LOAD and Save. ALT - 4.0 only
+        // where the file gives no ground the aircraft can stand on.
+        const double standing = alt - terrain;
+        const bool stands = terrain >= kLowestSituationGround && standing >= 0.0 && standing <= kHighestStandingHeight;
+        SetInitialCondition(kIcGroundElevation, stands ? terrain : alt - 4.0);
         RepositionOnGround({lat, lon, hdg, alt, fuel, -100.0});  // no trim
         ApplyPof(1);
     } else {
@@ -593,7 +608,6 @@ bool SimManager::ReadAircraftSection(const char* path) {
         }
     }
 
-    static constexpr const char* kEnvironment = "ENVIROMENT";
     auto requested = [&](const char* key, std::size_t from, std::size_t to) {
         double value = GetField<double>(block_, from);
         reader.LookForValue(kEnvironment, key, value);
@@ -608,8 +622,6 @@ bool SimManager::ReadAircraftSection(const char* path) {
     requested("W_SPD", kRequestedWSpd, kRequestedWSpd);
     requested("S_DIR", kRequestedSDir, kRequestedSDir);
     requested("S_SPD", kRequestedSSpd, kRequestedSSpd);
-    double terrain = -1000.0;
-    reader.LookForValue(kEnvironment, "TERRAIN", terrain);
     SetField<double>(block_, weather_out::kEnvTerrain, terrain);
     SetField<double>(block_, terrain_out::kTerrainAltitude, terrain);
     requested("S_FACTOR", weather_out::kEnvSFactor, weather_out::kEnvSFactor);

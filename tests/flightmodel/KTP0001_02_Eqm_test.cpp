@@ -137,6 +137,50 @@ TEST_F(EqmTest, PositionFollowsTheVelocitiesTimesTheSpeedFactor) {
     EXPECT_DOUBLE_EQ(out_->position.longitude, lon1);
 }
 
+// The position freeze is the state a reset or a LOAD ends in until RUN: it
+// holds the aircraft as they put it. In free flight with half the lift its
+// weight needs, full thrust and a pitching moment, a minute in it leaves the
+// height, speed, attitude and position as they were; released, the aircraft
+// moves again from there. On its gear the freeze holds the position alone.
+TEST_F(EqmTest, ThePositionFreezeHoldsTheWholeAircraftTillItIsReleased) {
+    Request(kIcHeading, 90.0);
+    Request(kIcLatitude, 50.0);
+    Request(kIcLongitude, 5.0);
+    Request(kIcAltitude, 2000.0);
+    Request(kIcSpeed, 120.0);
+    Run(1);
+    aero_->lift = 0.5 * Weight();
+    aero_->pitchingMoment = 2.0e6;
+    AreaAt<EngineForcesArea>(block_)->forceX = 3.0e5;
+    control_->positionFreeze = 1;
+    const double altitude = out_->altitude, speed = out_->trueAirspeed, pitch = out_->pitchDeg;
+    const double latitude = out_->position.latitude, longitude = out_->position.longitude;
+    Run(7200);  // 60 s
+    EXPECT_DOUBLE_EQ(out_->altitude, altitude);
+    EXPECT_DOUBLE_EQ(out_->record.altitude, altitude);
+    EXPECT_DOUBLE_EQ(out_->trueAirspeed, speed);
+    EXPECT_DOUBLE_EQ(out_->pitchDeg, pitch);
+    EXPECT_DOUBLE_EQ(out_->position.latitude, latitude);
+    EXPECT_DOUBLE_EQ(out_->position.longitude, longitude);
+    EXPECT_EQ(out_->record.stateWord, kEqmRunning);
+    EXPECT_EQ(GetField<std::uint8_t>(block_, kCrashFlag), 0);
+
+    control_->positionFreeze = 0;
+    Run(240);  // 2 s
+    EXPECT_LT(out_->altitude, altitude - 1.0);
+    EXPECT_GT(out_->trueAirspeed, speed + 0.5);
+    EXPECT_GT(out_->position.longitude, longitude);
+
+    // On its gear (the gear's on-ground byte) it is not held: it moves on,
+    // its position held.
+    SetField<std::uint8_t>(block_, undercarriage_fields::kOnGround, 1);
+    control_->positionFreeze = 1;
+    const double standing = out_->altitude, at = out_->position.longitude;
+    Run(120);
+    EXPECT_GT(std::fabs(out_->altitude - standing), 1.0);
+    EXPECT_DOUBLE_EQ(out_->position.longitude, at);
+}
+
 TEST_F(EqmTest, ALatitudeRequestAloneSetsBothStoredValues) {
     control_->InitialCondition(kIcLongitude)->value = -3.0;
     Request(kIcLatitude, 40.0);

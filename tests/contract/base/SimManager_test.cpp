@@ -417,6 +417,35 @@ protected:
     testsupport::TempDir dir_;
 };
 
+// A situation saved on the ground stands on the file's TERRAIN, the ground it
+// was saved on, wherever the aircraft can stand on it (ALT up to 10 m above
+// it): an aircraft on its gear is saved 4.66 m above its ground, not 4.0.
+// Where it cannot, the ground is 4.0 m below ALT.
+TEST_F(SituationTest, AGroundSituationStandsOnTheGroundItWasSavedOn) {
+    SimManager* m = Make(SimManager::kNormal);
+    struct Case {
+        const char* terrain;  // the file's TERRAIN line
+        double ground;        // the ground elevation given to the terrain model
+    };
+    const Case cases[] = {
+        {"TERRAIN\t = 25.300000\n", 25.3},  // 4.66 m below ALT 29.96
+        {"TERRAIN\t = 29.960000\n", 29.96},
+        {"", 25.96},                         // none
+        {"TERRAIN\t = -1000.000000\n", 25.96},
+        {"TERRAIN\t = 0.000000\n", 25.96},   // 30 m below the aircraft
+        {"TERRAIN\t = 31.000000\n", 25.96},  // above it
+        {"TERRAIN\t = nan\n", 25.96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terrain);
+        const std::string text = std::string("[AIRCAFT]\nALT     = 29.960000\nGND    = TRUE\n\n[ENVIROMENT]\n") + c.terrain;
+        EXPECT_TRUE(m->ReadAircraftSection(Write(text).c_str()));
+        EXPECT_EQ(control_->InitialCondition(GenericBlock::kIcGroundElevation)->valid, 1);
+        EXPECT_NEAR(control_->InitialCondition(GenericBlock::kIcGroundElevation)->value, c.ground, 1e-9);
+        EXPECT_EQ(control_->InitialCondition(GenericBlock::kIcAltitude)->value, 29.96);
+    }
+}
+
 TEST_F(SituationTest, GroundSituationWithOnlyTheGroundLine) {
     SimManager* m = Make(SimManager::kNormal);
     SetField(block_, terrain_out::kHeightAboveTerrain, 7.0);

@@ -1,0 +1,204 @@
+// The running program worked through its window: a situation it saved in
+// the air, loaded and left 30 s and 90 s in POS FRZ, and an In Air reset left
+// 60 s in it, have at the Save 1 s after RUN the height and speed they were
+// given; a situation it saved on the ground, loaded and saved ten times,
+// keeps its height and its ground. Times are counted in the program's model
+// steps, so that a busy machine holds.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "CRepoDlg.h"
+#include "GenericBlockMap.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
+// Last: it brings the X11 headers.
+#include "MainWindowFixture.h"
+
+#if defined(HAVE_X11) && defined(HAVE_XTEST)
+namespace {
+using namespace std::chrono_literals;
+using programtest::kRepositions;
+using programtest::kSave;
+using programtest::kStepsPerSecond;
+
+// The value of a key of a situation file's section, NAN without one.
+double ValueOf(const std::string& text, const std::string& section, const std::string& key) {
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) inside = line.rfind("[" + section + "]", 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (!inside || eq == std::string::npos) continue;
+        std::string name = line.substr(0, eq);
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name == key) return std::atof(line.c_str() + eq + 1);
+    }
+    return NAN;
+}
+
+class HeldSituationInProgramTest : public programtest::MainWindowTest {
+protected:
+    std::set<std::string> Situations() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder_ + "/Log"))
+            if (e.path().extension() == ".ktf") names.insert(e.path().string());
+        return names;
+    }
+    // The Save button: the text of the file it wrote, which is removed again
+    // (empty without one).
+    std::string SaveText() {
+        const std::set<std::string> before = Situations();
+        std::string written;
+        Press(kSave);
+        programtest::WaitFor([&] {
+            for (const std::string& name : Situations())
+                if (!before.count(name)) written = name;
+            return !written.empty();
+        }, 20s);
+        if (written.empty()) return {};
+        // Read once the program has finished writing it.
+        programtest::RunSteps(block_, kStepsPerSecond / 4);
+        const std::string text = testsupport::ReadFile(written);
+        std::filesystem::remove(written);
+        return text;
+    }
+    // The state button pressed until the simulation runs (from FROZEN after
+    // a ground LOAD it goes through POS FRZ).
+    bool RunNow() {
+        for (int press = 0; press < 6 && State() != 3; ++press) {
+            const std::int32_t before = State();
+            Press(programtest::kStateButton);
+            programtest::WaitFor([&] { return State() != before; }, 10s);
+        }
+        return State() == 3;
+    }
+    // The text as the only situation of the Log folder, loaded by Load.
+    void LoadText(const std::string& text) {
+        for (const std::string& name : Situations()) std::filesystem::remove(name);
+        testsupport::WriteFile(folder_ + "/Log/Held.ktf", text);
+        ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
+    }
+    // Repositions, In Air with 5000 ft ticked, Confirm: the reset has ended
+    // once the state is FROZEN or POSITION FROZEN again.
+    void InAir5000() {
+        Press(kRepositions);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
+        const draw::Picture shown = Drawn(box);
+        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
+                           box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
+        const draw::Picture chosen = Drawn(box, &shown);
+        programtest::Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);  // 5000 ft
+        Drawn(box, &chosen);
+        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
+                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
+        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
+                                                60 * kStepsPerSecond))
+            << "the reset did not end: state " << State();
+    }
+    // START, RUN, and the sample loaded and run.
+    void RunTheSample() {
+        ASSERT_NO_FATAL_FAILURE(Launch(false));
+        ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
+        ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+        ASSERT_TRUE(programtest::RunSteps(block_, 2 * kStepsPerSecond));
+        ASSERT_NO_FATAL_FAILURE(LoadFirstFile());
+        ASSERT_TRUE(RunNow()) << "RUN after the LOAD: state " << State();
+    }
+};
+
+// A LOAD of a situation the program saved in the air, left 30 s and 90 s in
+// POS FRZ, and an In Air reset left 60 s in it: the Save 1 s after RUN has
+// the height within 5 m and the speed within 1 m/s of the file's (for the
+// reset, of a Save made the moment it ended).
+TEST_F(HeldSituationInProgramTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
+    ASSERT_NO_FATAL_FAILURE(RunTheSample());
+    // In Air wants the engines running: the instructor's quick start, whose
+    // hold of the cores ends 20 s after it.
+    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+    ASSERT_TRUE(programtest::WaitForProgram(
+        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+        120 * kStepsPerSecond))
+        << "the engines did not start";
+    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
+    ASSERT_TRUE(programtest::RunSteps(block_, 3 * kStepsPerSecond));
+    const std::string inAir = SaveText();
+    ASSERT_NE(inAir.find("GND    = FALSE"), std::string::npos) << "saved in the air:\n" << inAir;
+
+    struct Case {
+        const char* name;
+        bool load;       // a LOAD of the file, else In Air 5000 ft
+        int seconds;     // in POS FRZ before RUN
+    };
+    const Case cases[] = {{"LOAD of the air situation", true, 30},
+                          {"LOAD of the air situation", true, 90},
+                          {"In Air 5000 ft", false, 60}};
+    std::printf("%-28s %6s | %9s %9s | %9s %9s\n", "put by", "POS FRZ", "ALT given", "after RUN", "SPD given", "after RUN");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.seconds) + " s");
+        ASSERT_EQ(State(), 3) << "running";
+        if (c.load) {
+            ASSERT_NO_FATAL_FAILURE(LoadText(inAir));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(InAir5000());
+        }
+        ASSERT_EQ(State(), 9) << "POS FRZ";
+        const std::string given = c.load ? inAir : SaveText();
+        ASSERT_TRUE(programtest::RunSteps(block_, static_cast<std::uint32_t>(c.seconds) * kStepsPerSecond));
+        ASSERT_EQ(State(), 9) << "still waiting for RUN";
+        ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+        ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond));
+        const std::string after = SaveText();
+        const double altitude = ValueOf(given, "AIRCAFT", "ALT"), speed = ValueOf(given, "AIRCAFT", "SPD");
+        const double altitudeAfter = ValueOf(after, "AIRCAFT", "ALT"), speedAfter = ValueOf(after, "AIRCAFT", "SPD");
+        std::printf("%-28s %4d s | %9.2f %9.2f | %9.2f %9.2f\n", c.name, c.seconds, altitude, altitudeAfter, speed,
+                    speedAfter);
+        EXPECT_NEAR(altitudeAfter, altitude, 5.0) << "ALT, m";
+        EXPECT_NEAR(speedAfter, speed, 1.0) << "SPD, m/s";
+    }
+}
+
+// A situation the program saved on the ground (the sample once it has stood
+// 30 s), loaded and saved ten times in one run of the program (each Save 1 s
+// after RUN), and 30 s more: each file has the first file's ALT within 0.3 m
+// and TERRAIN within 0.1 m.
+TEST_F(HeldSituationInProgramTest, AGroundSituationLoadedAndSavedAgainKeepsItsHeightAndGround) {
+    ASSERT_NO_FATAL_FAILURE(RunTheSample());
+    ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
+    const std::string first = SaveText();
+    ASSERT_NE(first.find("GND    = TRUE"), std::string::npos) << "saved on the ground:\n" << first;
+    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
+    std::printf("the first file: ALT %.2f TERRAIN %.2f\n", altitude, terrain);
+    std::string file = first;
+    auto check = [&](const std::string& when) {
+        const double altitudeNow = ValueOf(file, "AIRCAFT", "ALT"), terrainNow = ValueOf(file, "ENVIROMENT", "TERRAIN");
+        std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when.c_str(), altitudeNow, terrainNow);
+        EXPECT_NEAR(altitudeNow, altitude, 0.3) << when << ": ALT, m";
+        EXPECT_NEAR(terrainNow, terrain, 0.1) << when << ": TERRAIN, m";
+    };
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        ASSERT_NO_FATAL_FAILURE(LoadText(file));
+        ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+        ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond));
+        file = SaveText();
+        ASSERT_FALSE(file.empty()) << "nothing saved";
+        check("save " + std::to_string(cycle));
+    }
+    ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
+    file = SaveText();
+    check("30 s later");
+}
+
+}  // namespace
+#endif

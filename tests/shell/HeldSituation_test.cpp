@@ -1,0 +1,198 @@
+// What a LOAD or a reset puts is what RUN starts from: the aircraft that
+// waits in POS FRZ after a LOAD of a situation saved in the air, an In Air
+// reset or an Approach Reset has, 1 s after RUN, the height and speed it was
+// given, however long it waited; and a situation saved on the ground, loaded
+// and saved again and again, keeps its height and its ground. The headless
+// main dialog, its Load and Save commands, its state button and the
+// Repositions dialog as the window runs them.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "AircraftModel.h"
+#include "CNavRadioSystem.h"
+#include "FileChooser.h"
+#include "FuelSystemOut.h"
+#include "HeadlessFlightFixture.h"
+#include "SimManager.h"
+#include "SimManagerOwner.h"
+
+namespace {
+
+// The value of a key of a situation file's section, NAN without one.
+double ValueOf(const std::string& text, const std::string& section, const std::string& key) {
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) inside = line.rfind("[" + section + "]", 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (!inside || eq == std::string::npos) continue;
+        std::string name = line.substr(0, eq);
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name == key) return std::atof(line.c_str() + eq + 1);
+    }
+    return NAN;
+}
+
+class HeldSituationTest : public HeadlessFlightTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFlight(&dialogs_)); }
+
+    std::uint32_t Steps() const { return Field<std::uint32_t>(block_, GenericBlock::kModelStepCounter); }
+    std::int32_t State() const { return I(GenericBlock::kSimStateWord); }
+    // Frames while the program runs its model steps for the time, 60 a second.
+    void Wait(double seconds) {
+        const std::uint32_t start = Steps(), steps = static_cast<std::uint32_t>(seconds * 60.0);
+        for (int guard = 0; guard < 200000 && Steps() - start < steps; ++guard) Frame();
+    }
+    // The state button until the simulation runs.
+    void RunNow() {
+        for (int press = 0; press < 4 && State() != SimManager::kNormal; ++press) {
+            const std::int32_t before = State();
+            dialog_->OnStateButton();
+            for (int i = 0; i < 600 && State() == before; ++i) Frame();
+        }
+        ASSERT_EQ(State(), SimManager::kNormal);
+    }
+    // The Save button; the text of the file it wrote (removed again).
+    std::string Save() {
+        std::set<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) before.insert(e.path().string());
+        dialog_->OnSaveScenario();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+            if (e.path().extension() == ".ktf" && !before.count(e.path().string())) {
+                const std::string text = testsupport::ReadFile(e.path().string());
+                std::filesystem::remove(e.path());
+                return text;
+            }
+        return {};
+    }
+    // The Load button with the file dialog answered by a file of the text;
+    // the load has ended once the simulation waits in FROZEN or POS FRZ.
+    void Load(const std::string& text) {
+        ASSERT_EQ(State(), SimManager::kNormal) << "Load is enabled while running only";
+        const std::string path = dir_.File("Log/Held.ktf");
+        testsupport::WriteFile(path, text);
+        chooser_.file = path;
+        chooser_.shown = 0;
+        platform::SetFileChooser(&chooser_);
+        dialog_->OnLoadScenario();
+        platform::SetFileChooser(nullptr);
+        std::filesystem::remove(path);
+        ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+        for (int i = 0; i < 3000 && State() != SimManager::kFrozen && State() != SimManager::kPositionFrozen; ++i) Frame();
+        ASSERT_TRUE(State() == SimManager::kFrozen || State() == SimManager::kPositionFrozen) << "state " << State();
+    }
+    void InAir5000() {
+        Reposition([](RepoEditor& e) {
+            e.AltitudeBox(RepoEditor::k5000Ft);
+            e.InAir();
+        });
+    }
+    // Repositions as the window runs them, without the RUN that Reposition gives.
+    void ResetInto(const std::function<void(RepoEditor&)>& choose) {
+        dialogs_.reposition = choose;
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        for (int i = 0; i < 3000 && State() == SimManager::kResetting; ++i) Frame();
+    }
+
+    FlightDialogs dialogs_;
+};
+
+// Left in POS FRZ for a while and then run: the Save 1 s after RUN has the
+// height within 5 m and the speed within 1 m/s of what the file or the reset
+// gave (for a reset, what a Save wrote the moment it ended).
+TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(3.0);
+    const std::string inAir = Save();
+    ASSERT_NE(inAir.find("GND    = FALSE"), std::string::npos) << "saved in the air:\n" << inAir;
+
+    struct Case {
+        const char* name;
+        std::function<void()> put;  // ends in POS FRZ; the text that gives the height and speed
+        bool fromFile;
+        double seconds;  // in POS FRZ before RUN
+    };
+    const Case cases[] = {
+        {"LOAD of the air situation", [&] { Load(inAir); }, true, 30.0},
+        {"LOAD of the air situation", [&] { Load(inAir); }, true, 90.0},
+        {"In Air 5000 ft", [&] { ResetInto([](RepoEditor& e) { e.AltitudeBox(RepoEditor::k5000Ft); e.InAir(); }); },
+         false, 60.0},
+        {"Approach Reset",
+         [&] {
+             // Near EHAM with VPB tuned, for the ILS intercept of 18R.
+             SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
+                                                  220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+             dialog_->GetSimManager()->RepositionInAir(near);
+             Frames(120);
+             Release();
+             McduKey(1);  // <FMC
+             TuneIlsOnRadNav("VPB");
+             Frames(120);
+             IlsInterceptPosition ils{};
+             ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+             ResetInto([](RepoEditor& e) { e.Approach(); });
+         },
+         false, 60.0},
+    };
+    std::printf("%-28s %6s | %9s %9s | %9s %9s\n", "put by", "POS FRZ", "ALT given", "after RUN", "SPD given", "after RUN");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(static_cast<int>(c.seconds)) + " s");
+        ASSERT_NO_FATAL_FAILURE(RunNow());
+        ASSERT_NO_FATAL_FAILURE(c.put());
+        ASSERT_EQ(State(), SimManager::kPositionFrozen);
+        const std::string given = c.fromFile ? inAir : Save();
+        Wait(c.seconds);
+        ASSERT_EQ(State(), SimManager::kPositionFrozen) << "still waiting for RUN";
+        ASSERT_NO_FATAL_FAILURE(RunNow());
+        Wait(1.0);
+        const std::string after = Save();
+        const double altitude = ValueOf(given, "AIRCAFT", "ALT"), speed = ValueOf(given, "AIRCAFT", "SPD");
+        const double altitudeAfter = ValueOf(after, "AIRCAFT", "ALT"), speedAfter = ValueOf(after, "AIRCAFT", "SPD");
+        std::printf("%-28s %4.0f s | %9.2f %9.2f | %9.2f %9.2f\n", c.name, c.seconds, altitude, altitudeAfter, speed,
+                    speedAfter);
+        EXPECT_NEAR(altitudeAfter, altitude, 5.0) << "ALT, m";
+        EXPECT_NEAR(speedAfter, speed, 1.0) << "SPD, m/s";
+    }
+}
+
+// A situation the program saved on the ground (the sample once it has stood
+// 30 s), loaded and saved ten times (each Save 1 s after RUN), then left
+// standing for 30 s: each file has the first file's ALT within 0.3 m and
+// TERRAIN within 0.1 m.
+TEST_F(HeldSituationTest, AGroundSituationLoadedAndSavedAgainKeepsItsHeightAndGround) {
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(30.0);
+    const std::string first = Save();
+    ASSERT_NE(first.find("GND    = TRUE"), std::string::npos) << "saved on the ground:\n" << first;
+    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
+    std::printf("the first file: ALT %.2f TERRAIN %.2f\n", altitude, terrain);
+    std::string file = first;
+    auto check = [&](const std::string& when) {
+        const double altitudeNow = ValueOf(file, "AIRCAFT", "ALT"), terrainNow = ValueOf(file, "ENVIROMENT", "TERRAIN");
+        std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when.c_str(), altitudeNow, terrainNow);
+        EXPECT_NEAR(altitudeNow, altitude, 0.3) << when << ": ALT, m";
+        EXPECT_NEAR(terrainNow, terrain, 0.1) << when << ": TERRAIN, m";
+    };
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        ASSERT_NO_FATAL_FAILURE(Load(file));
+        ASSERT_NO_FATAL_FAILURE(RunNow());
+        Wait(1.0);
+        file = Save();
+        check("save " + std::to_string(cycle));
+    }
+    Wait(30.0);
+    file = Save();
+    check("30 s later");
+}
+
+}  // namespace
