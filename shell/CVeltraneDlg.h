@@ -359,6 +359,7 @@ public:
     // Around the reading of a scenario file.
     void BeginLoad() override;
     void AirborneLoad() override;
+    void GroundLoad() override;
     void RefreshFlightManagementOutputs() override;
     void EndLoad() override;
 

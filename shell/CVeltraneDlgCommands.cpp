@@ -712,6 +712,15 @@ void CVeltraneDlg::AirborneLoad() {
     pilotModel_.SetHoldControls();
 }
 
+void CVeltraneDlg::GroundLoad() {
+    cockpitManager_.SetGroundConfiguration(true);
+    if (!noJoystick_) return;
+    // An automatic take-off under way ends; the idle noted as the levers'
+    // last value, so that an air load after it sets them again.
+    pilotModel_.Stop();
+    pilotModel_.SyncThrustLevers(0.0);
+}
+
 void CVeltraneDlg::RefreshFlightManagementOutputs() {
     if (KTP0001_02_Fms* fms = aircraftModel_.GetFmsInterface()) fms->RefreshOutputs();
 }

@@ -14,6 +14,7 @@
 #include "CDualFmc.h"
 #include "CLocale.h"
 #include "CMcduBasePage.h"
+#include "CPerformanceManager.h"
 #include "CPhaseOfFlight.h"
 #include "CRouteManager.h"
 #include "CWayPoint.h"
@@ -328,40 +329,73 @@ int WayPointSlot(const std::string& key) {
     return static_cast<int>(slot);
 }
 
+constexpr const char* kGrossWeightIsZfwPlusFuel = "the gross weight is ZFW + FUEL_NOW: ";
+
+// The number a kept line of the key holds, as the plan's reader reads it.
+bool KeptNumber(const std::vector<std::string>& kept, const std::string& key, double& value) {
+    for (const std::string& line : kept) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || ScenarioContent::ReadersKey(std::string_view(line).substr(0, equals)) != key)
+            continue;
+        return ScenarioContent::ParseNumber(Trim(std::string_view(line).substr(equals + 1)), value);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool FmgsScenarioSections::WriteSections(SettingsFileClass& file) { return fmc_.StoreFlightPlans(&file); }
 
 void FmgsScenarioSections::ReadSections(SettingsFileClass& file) {
     fmc_.RestoreFlightPlans(file.GetFileName());
+    // In flight the present CG is the weight-and-balance computer's, which
+    // reaches the flight management over its bus some steps later: the plans
+    // take it from the tanks the load has filled, so that the Save made
+    // before RUN writes what the one after it does.
+    void* block = fmc_.GetBlock();
+    const double cg = block ? KTP0001_02_Wbc::Z26CentreOfGravityInBlock(block) : 0.0;
     // The phase each plan's weights were computed in.
     int plan = 0;
-    for (const CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()})
-        readBeforeTakeOff_[plan++] = p->data.FmsInput.fmgsPhase == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+    for (CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()}) {
+        const std::uint32_t phase = p->data.FmsInput.fmgsPhase;
+        readBeforeTakeOff_[plan] = phase == CPhaseOfFlight::FMS_POF_PREFLIGHT;
+        readInFlight_[plan] = CPerformanceManager::BurnsGrossWeight(phase);
+        if (readInFlight_[plan] && block) {
+            p->data.FmsInput.centreOfGravity = cg;
+            p->performance.UpdateGrossWeightCg();
+        }
+        ++plan;
+    }
 }
 
 void FmgsScenarioSections::ReviseProblems(std::vector<std::string>& problems) {
     const char* sections[2] = {CDualFmc::kActiveSection, CDualFmc::kSecondarySection};
     int plan = 0;
+    // The message's value put in place of the one the check named, after what it is.
+    auto revise = [&](const std::string& head, const std::string& why, double value) {
+        for (std::string& problem : problems) {
+            if (!StartsWith(problem, head)) continue;
+            const std::size_t said = problem.find(": ", head.size());
+            if (said == std::string::npos) continue;
+            problem = problem.substr(0, said) + ": " + why + ScenarioContent::SixDecimals(value) + " used";
+        }
+    };
     for (const CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()}) {
         const int i = plan++;
-        if (!grossWeightHeld_[i] || !readBeforeTakeOff_[i]) continue;
-        const std::string head = "[" + std::string(sections[i]) + "] GW_NOW ";
-        for (std::string& problem : problems) {
-            const std::size_t used = problem.rfind(": ");
-            if (!StartsWith(problem, head) || used == std::string::npos) continue;
-            problem = problem.substr(0, used) + ": the gross weight is ZFW + FUEL_NOW: " +
-                      ScenarioContent::SixDecimals(p->data.GrossWeight) + " used";
-        }
+        const std::string section = "[" + std::string(sections[i]) + "] ";
+        if (grossWeightHeld_[i] && readBeforeTakeOff_[i])
+            revise(section + "GW_NOW ", kGrossWeightIsZfwPlusFuel, p->data.GrossWeight);
+        if (presentCgHeld_[i] && readInFlight_[i])
+            revise(section + "CG_NOW ", "in flight the CG is the weight-and-balance computer's: ", p->data.GrossWeightCg);
     }
-    grossWeightHeld_[0] = grossWeightHeld_[1] = false;
+    grossWeightHeld_[0] = grossWeightHeld_[1] = presentCgHeld_[0] = presentCgHeld_[1] = false;
 }
 
 bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std::string>& lines,
                                         std::string& problem) {
     const std::vector<Rule> rules = PlanRules();
     const int plan = name == CDualFmc::kSecondarySection ? 1 : 0;
-    grossWeightHeld_[plan] = false;
+    grossWeightHeld_[plan] = presentCgHeld_[plan] = false;
     std::vector<std::string> kept;
     std::vector<std::string> notes;
     std::size_t countLine = std::string::npos;
@@ -369,6 +403,11 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
     std::set<std::string> keys;  // the reader takes the first line of a key
     std::set<int> slots;         // the waypoint lines the plan is rebuilt from
     std::set<int> unread;        // and those it leaves out, named as they are
+    struct {
+        std::size_t line = std::string::npos, note = 0;
+        std::string what;
+        double max = 0.0;
+    } grossWeight;               // a GW_NOW held: its kept line, its note
     for (std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
@@ -434,11 +473,24 @@ bool FmgsScenarioSections::CheckSection(const std::string& name, std::vector<std
             kept.push_back(line);
             continue;
         }
-        kept.push_back(key + " = " + held.used);
-        if (key == "GW_NOW") grossWeightHeld_[plan] = true;
         const std::string what = value.empty() ? key + " " + held.why : shown + " " + held.why;
+        if (key == "GW_NOW") {
+            grossWeightHeld_[plan] = true;
+            grossWeight = {kept.size(), notes.size(), what, rule->max};
+        }
+        if (key == "CG_NOW") presentCgHeld_[plan] = true;
+        kept.push_back(key + " = " + held.used);
         if (rule->computed) notes.push_back(what + ": the load computes it anew");
         else notes.push_back(what + ": " + (held.used.empty() ? std::string("left empty") : held.used + " used"));
+    }
+    // A gross weight the plan cannot take is the weight the aircraft has
+    // (the plan's zero-fuel weight, in tonnes, and its fuel on board), in
+    // flight as before take-off, where the flight management computes it so.
+    double zfw = 0.0, fuelNow = 0.0;
+    if (grossWeight.line != std::string::npos && KeptNumber(kept, "ZFW", zfw) && KeptNumber(kept, "FUEL_NOW", fuelNow)) {
+        const std::string used = Fixed(Limit(0.0, zfw * 1000.0 + fuelNow, grossWeight.max), 0.0, grossWeight.max);
+        kept[grossWeight.line] = "GW_NOW = " + used;
+        notes[grossWeight.note] = grossWeight.what + ": " + kGrossWeightIsZfwPlusFuel + used + " used";
     }
     // The plan is rebuilt from the waypoint lines that read, whatever the
     // count says: the count kept is the one that has the reader read them all

@@ -19,18 +19,21 @@ public:
     // gives the waypoint count that has the lines left read; each change is
     // a line of `problem` naming its key and what is used.
     bool CheckSection(const std::string& name, std::vector<std::string>& lines, std::string& problem) override;
-    // A gross weight (GW_NOW) held to its range is what the plan keeps in
-    // flight; in the phase before take-off, which the load gives a situation
-    // on the ground, the flight management computes it anew as the zero-fuel
-    // weight plus the fuel on board, and the message says so, with that
-    // value.
+    // A gross weight (GW_NOW) the plan cannot take is the plan's zero-fuel
+    // weight plus its fuel on board (FUEL_NOW), as the check writes it; in
+    // the phase before take-off, which the load gives a situation on the
+    // ground, the flight management computes it so itself, and the message
+    // names its value. In flight the present CG (CG_NOW) is the
+    // weight-and-balance computer's, whatever the file holds: a CG_NOW held
+    // to its range is named with the value the plan has from the load on.
     void ReviseProblems(std::vector<std::string>& problems) override;
 
 private:
     CDualFmc& fmc_;
-    // Per plan (active, secondary): its GW_NOW was held to the range by the
-    // last check, and the plan's weights were made in the phase before
-    // take-off.
+    // Per plan (active, secondary): its GW_NOW or CG_NOW was held to the
+    // range by the last check, and the phase the plan's weights were made in.
     bool grossWeightHeld_[2] = {false, false};
+    bool presentCgHeld_[2] = {false, false};
     bool readBeforeTakeOff_[2] = {false, false};
+    bool readInFlight_[2] = {false, false};  // the plan's CG follows the weight and balance
 };

@@ -357,6 +357,11 @@ void ScenarioFile::LoadScenarioSections(const std::string& copyPath, ScenarioLoa
         simManager_->RequestFastEngineStart();
         simManager_->RequestFastAlign();
         steps.AirborneLoad();
+    } else {
+        // Saved on the ground: no systems reset puts the panels to their
+        // presets, and a file without the cockpit sections (the sample's)
+        // would leave the lever, brake and thrust of the flight before.
+        steps.GroundLoad();
     }
     // The tank masses go with the fuel load of the aircraft section, before a step can take it.
     if (sections_[kFuelTanks]) sections_[kFuelTanks]->ReadSections(*file_);

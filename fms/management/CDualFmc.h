@@ -76,6 +76,8 @@ public:
     void ResetFms();
     void CheckDataBaseSwap();
 
+    // The generic block the flight management reads its inputs from (null without one).
+    void* GetBlock() const { return block_; }
     Plan& Active() { return *active_; }
     Plan& Secondary() { return *secondary_; }
     CMcduManagement& Mcdu(int side) { return mcdu_[side == 1 ? 1 : 0]; }

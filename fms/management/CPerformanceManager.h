@@ -164,6 +164,9 @@ public:
     // The gross weight: on the ground before and after the flight ZFW plus
     // fuel, in flight burnt down by the sensed fuel flow; false for a dt below 0.0001 s.
     bool UpdateGrossWeightBurn(double dt, double speedFactor);
+    // The phases of flight whose gross weight is burnt down and whose
+    // present CG follows the weight-and-balance computer's (its offset kept).
+    static bool BurnsGrossWeight(std::uint32_t fmgsPhase);
     void WeightsFromFuelPlan();
     void DefaultWeights();
     double EstimateFuelFromDistance();

@@ -110,11 +110,14 @@ void CPerformanceManager::UpdateWeights() {
     enteredBlock_ = fmc_->BlockFuelValue;
 }
 
+bool CPerformanceManager::BurnsGrossWeight(std::uint32_t phase) {
+    return phase != CPhaseOfFlight::FMS_POF_UNDETERMINED && phase != CPhaseOfFlight::FMS_POF_PREFLIGHT &&
+           phase != CPhaseOfFlight::FMS_POF_DONE;
+}
+
 bool CPerformanceManager::UpdateGrossWeightBurn(double dt, double speedFactor) {
     if (!fmc_) return false;
-    const std::uint32_t phase = fmc_->FmsInput.fmgsPhase;
-    if (phase == CPhaseOfFlight::FMS_POF_UNDETERMINED || phase == CPhaseOfFlight::FMS_POF_PREFLIGHT ||
-        phase == CPhaseOfFlight::FMS_POF_DONE) {
+    if (!BurnsGrossWeight(fmc_->FmsInput.fmgsPhase)) {
         fmc_->GrossWeight = fmc_->ZeroFuelWeight + fmc_->FuelOnBoard;
         return true;
     }

@@ -27,6 +27,7 @@
 #include "PictureBitmap.h"
 #include "Picture.h"
 #include "StatusText.h"
+#include "WxCloseBoxWatch.h"
 #include "WxEventPump.h"
 #include "WxFileChooser.h"
 #include "WxInstructorDialogs.h"
@@ -184,6 +185,9 @@ VeltraneWindow::VeltraneWindow(CVeltraneDlg& dialog)
     Bind(wxEVT_MENU, &VeltraneWindow::OnAboutCommand, this, CVeltraneDlg::kAboutCommand);
     Bind(wxEVT_TIMER, &VeltraneWindow::OnTimer, this);
     wxEvtHandler::AddFilter(keyFilter_.get());
+    closeBoxWatch_ = std::make_unique<platform::WxCloseBoxWatch>(
+        *this, [](void* window) { static_cast<VeltraneWindow*>(window)->OnCloseBox(); }, this);
+    closeBoxWatch_->Watch();
     dialog_.SetView(this);
     dialog_.SetInstructorDialogs(instructorDialogs_.get());
     // Load and Save ask for their files through the toolkit's file dialog.
@@ -583,6 +587,17 @@ void VeltraneWindow::OnShow(wxShowEvent& event) {
 
 void VeltraneWindow::OnAboutCommand(wxCommandEvent&) { dialog_.OnSysCommand(CVeltraneDlg::kAboutCommand); }
 
+void VeltraneWindow::OnCloseBox() {
+    // GTK takes a close itself while no other box is modal over the window;
+    // the file dialog of Load is, until its loop ends, a moment after its
+    // Return. A close then ends the dialog (and with it the load) at the
+    // next tick, and the window after it.
+    bool modal = platform::WxFileChooser::ShownDialog() != nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxDialog*>(window); box && box != this && box->IsModal()) modal = true;
+    if (modal || !IsEnabled()) RequestClose();
+}
+
 void VeltraneWindow::OnClose(wxCloseEvent&) {
     if (closing_) return;
     closing_ = true;
@@ -637,6 +652,7 @@ void VeltraneWindow::ScheduleTick() {
 
 void VeltraneWindow::OnTimer(wxTimerEvent&) {
     ScheduleTick();
+    closeBoxWatch_->Watch();
     RepaintTexts(!dialog_.IsLoopRunning());
     if (!g_closeRequested) {
         // A document the desktop took and then could not open (no

@@ -25,6 +25,7 @@ class wxEventFilter;
 class OverrunGauge;
 namespace platform {
 class WxEventPump;
+class WxCloseBoxWatch;
 }
 
 class VeltraneWindow : public wxDialog, public MainDialogView {
@@ -104,6 +105,9 @@ private:
     void OnCommand(wxCommandEvent& event);
     void OnAboutCommand(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    // The close box pressed: where GTK drops the close (a modal box over
+    // the window), the window closes at its next tick.
+    void OnCloseBox();
     void OnShow(wxShowEvent& event);
     void OnTimer(wxTimerEvent& event);
     // Starts the timer for the next tick of a fixed grid of kTickPeriod.
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<platform::WxEventPump> pump_;
     std::unique_ptr<InstructorDialogs> instructorDialogs_;
     std::unique_ptr<wxEventFilter> keyFilter_;
+    std::unique_ptr<platform::WxCloseBoxWatch> closeBoxWatch_;
     wxTimer timer_;
     bool closing_ = false;
     bool reportingStart_ = false;  // a failed start is being shown

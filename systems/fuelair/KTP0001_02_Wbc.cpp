@@ -136,15 +136,16 @@ double KTP0001_02_Wbc::Z26CentreOfGravity(const double m[8]) {
     return (moment / w) / kMac * 100.0 + kLeadingEdge;
 }
 
+double KTP0001_02_Wbc::Z26CentreOfGravityInBlock(const void* block) {
+    double m[8];
+    const FuelQuantityArea& fuel = *GenericBlock::AreaAt<FuelQuantityArea>(block);
+    for (int t = 0; t < 8; ++t) m[t] = FiniteOr(fuel.tankMass[t], 0.0);
+    return FiniteOr(Z26CentreOfGravity(m), 30.0);
+}
+
 void KTP0001_02_Wbc::CentreOfGravity() {
     switch (family_) {
-        case Family::kZ26: {
-            double m[8];
-            const FuelQuantityArea& fuel = *GenericBlock::AreaAt<FuelQuantityArea>(block_);
-            for (int t = 0; t < 8; ++t) m[t] = FiniteOr(fuel.tankMass[t], 0.0);
-            cg_ = FiniteOr(Z26CentreOfGravity(m), 30.0);
-            break;
-        }
+        case Family::kZ26: cg_ = Z26CentreOfGravityInBlock(block_); break;
         case Family::kNarrowBody:
         case Family::kZ28: cg_ = 35.0; break;
     }

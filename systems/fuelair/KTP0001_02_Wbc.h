@@ -36,6 +36,10 @@ public:
     // The Z26 family's centre of gravity of these tank masses (kg, tank order
     // of the fuel system), percent MAC.
     static double Z26CentreOfGravity(const double tankMass[8]);
+    // The same of the tanks the fuel system publishes in the block, as the
+    // computer gives it: a tank that is not a number counts empty, a CG that
+    // is none reads 30 %.
+    static double Z26CentreOfGravityInBlock(const void* block);
 
 private:
     void GroundZ26();

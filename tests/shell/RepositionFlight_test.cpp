@@ -1022,3 +1022,68 @@ TEST_F(RepositionFlightTest, ApproachResetsOneAfterAnotherGiveThePressureAltitud
     EXPECT_LT(worst, 5.0) << "ft between the pressure altitude and the weather's at the reset's height";
     EXPECT_LT(highest - lowest, 10.0) << "ft between the resets' heights";
 }
+
+// The sample situation, saved on the ground, LOADed while the aircraft flies
+// an Approach Reset at 3,000 ft and after a landing rolled to the stop: the
+// aircraft stands parked on 27R as the sample gives it, whatever the flight
+// before left in the cockpit (the gear lever up, the levers in CL, the parking
+// brake off, the flaps out, the autothrust engaged): for a minute after RUN
+// it stands still with the parking brake set, the gear lever down, both
+// thrust levers at IDLE and no MASTER CAUTION or MASTER WARNING lit.
+TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
+    const struct Case {
+        const char* name;
+        bool landed;
+    } cases[] = {{"after an Approach Reset at 3,000 ft", false}, {"after a landing rolled to the stop", true}};
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    auto lit = [&](glareshield::Key key) {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (B(glareshield::LampOffset(side, key, lamp))) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.landed) {
+            ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+            ASSERT_NO_FATAL_FAILURE(LandOnTheIls(true));
+        } else {
+            Reposition([](RepoEditor& e) { e.Approach(); });
+            FlyUntil(25.0, [] { return false; });
+            ASSERT_GT(AltitudeFt(), 2000.0);
+        }
+        ASSERT_NO_FATAL_FAILURE(LoadSample());
+        ASSERT_EQ(SimState(), SimManager::kFrozen) << "a situation saved on the ground";
+        Release();
+        const double released = Time();
+        double fastest = 0.0;
+        std::string seen;
+        auto note = [&](const std::string& what) {
+            if (seen.find(what) == std::string::npos)
+                seen += what + " at " + std::to_string(static_cast<int>(Time() - released)) + " s; ";
+        };
+        FlyUntil(65.0, [&] {
+            fastest = std::max(fastest, D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot);
+            if (!B(ShellField::kParkBrake)) note("the parking brake off");
+            if (B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp))) note("the gear lever up");
+            if (I(lever_fields::DetentOf(0)) != lever_fields::kIdle || I(lever_fields::DetentOf(1)) != lever_fields::kIdle)
+                note("a thrust lever out of IDLE");
+            if (lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
+            if (lit(glareshield::kMasterWarn)) note("MASTER WARNING");
+            return Time() > released + 60.0;
+        });
+        std::printf("%s: at most %.2f kt over the ground, %s\n", c.name, fastest, seen.c_str());
+        EXPECT_LT(fastest, 0.5) << "kt over the ground";
+        EXPECT_EQ(seen, "");
+        // The next Save writes the parked cockpit.
+        ASSERT_TRUE(dialog_->SaveScenario("Parked.ktf"));
+        const std::string saved = testsupport::ReadFile(dir_.File("Log/Parked.ktf"));
+        EXPECT_NE(saved.find("BRAKE = TRUE"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("GEAR = FALSE"), std::string::npos) << saved;
+        if (!c.landed) {
+            // From here the landing's approach.
+            ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        }
+    }
+}

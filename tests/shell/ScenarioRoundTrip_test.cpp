@@ -487,10 +487,10 @@ TEST_F(ScenarioRoundTripTest, TheValueALoadMessageNamesIsTheAircraftsAfterRun) {
     }
 }
 
-// In flight the plan keeps the gross weight it was given, held to its range,
-// and burns it down from there: a LOAD made while the aircraft flies names
-// the value held, and the Saves before and after RUN write it (less the fuel
-// burnt since).
+// In flight a gross weight the plan cannot take is the weight the aircraft
+// has, the plan's ZFW plus its FUEL_NOW, and the plan burns it down from
+// there: a LOAD made while the aircraft flies names that value, and the Saves
+// before and after RUN write it (less the fuel burnt since).
 TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
     const std::string sample = testsupport::ReadFile(SampleSituation());
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
@@ -507,7 +507,11 @@ TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
     for (const auto& m : view_.messages) messages += m.text + "\n";
     const std::string used = UsedInMessage(messages, "FMGS_ACT", "GW_NOW");
     ASSERT_FALSE(used.empty()) << messages;
-    EXPECT_EQ(used.find("ZFW"), std::string::npos) << messages;
+    const Sections file = ReadSections(cruising);
+    EXPECT_NEAR(std::atof(used.c_str()), Value(file, "FMGS_ACT", "ZFW") * 1000.0 + Value(file, "FMGS_ACT", "FUEL_NOW"),
+                1e-6)
+        << messages;
+    EXPECT_NE(messages.find("the gross weight is ZFW + FUEL_NOW: " + used + " used"), std::string::npos) << messages;
     Frame();
     EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 1e-6);
     ASSERT_NO_FATAL_FAILURE(Run());
@@ -515,12 +519,14 @@ TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
     EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0);
 }
 
-// A gross weight and a destination fuel of 1e308, in a situation as a Save
-// in the air writes it (FMGS_POF, no POF) and in the sample on the ground,
-// each loaded by a program standing on the ground and by one flying: the
-// message names the gross weight the plan takes, and the Saves before and
-// after RUN write it (less the fuel burnt since); the destination fuel is
-// predicted anew, as the message says, from the fuel on board.
+// A gross weight and a destination fuel of 1e308 and a present CG of 50 %,
+// in a situation as a Save in the air writes it (FMGS_POF, no POF) and in the
+// sample on the ground, each loaded by a program standing on the ground and
+// by one flying: the message names the gross weight the plan takes, the
+// weight the aircraft has (the plan's ZFW plus its FUEL_NOW), and the CG it
+// takes (in flight the weight-and-balance computer's), and the Saves before
+// and after RUN write them (less the fuel burnt since); the destination fuel
+// is predicted anew, as the message says, from the fuel on board.
 TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSaveWritesIt) {
     const std::string sample = testsupport::ReadFile(SampleSituation());
     auto fly = [this] {
@@ -554,11 +560,19 @@ TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSa
             ASSERT_NO_FATAL_FAILURE(Run());
             for (int i = 0; i < 400 && !fmc_->IsPowered(); ++i) Frame();
         }
-        ASSERT_TRUE(Load(WithValue(WithValue(c.file, "FMGS_ACT", "GW_NOW", "1e308"), "FMGS_ACT", "EOF", "1e308")));
+        ASSERT_TRUE(Load(WithValue(WithValue(WithValue(c.file, "FMGS_ACT", "GW_NOW", "1e308"), "FMGS_ACT", "EOF", "1e308"),
+                                   "FMGS_ACT", "CG_NOW", "50")));
         std::string messages;
         for (const auto& m : view_.messages) messages += m.text + "\n";
         const std::string used = UsedInMessage(messages, "FMGS_ACT", "GW_NOW");
         ASSERT_FALSE(used.empty()) << messages;
+        const Sections file = ReadSections(c.file);
+        EXPECT_NEAR(std::atof(used.c_str()), Value(file, "FMGS_ACT", "ZFW") * 1000.0 + Value(file, "FMGS_ACT", "FUEL_NOW"),
+                    1.0)
+            << messages;
+        EXPECT_NE(messages.find("the gross weight is ZFW + FUEL_NOW: " + used + " used"), std::string::npos) << messages;
+        const std::string cg = UsedInMessage(messages, "FMGS_ACT", "CG_NOW");
+        ASSERT_FALSE(cg.empty()) << messages;
         EXPECT_NE(messages.find("[FMGS_ACT] EOF = 1e308 is out of range: the load computes it anew"), std::string::npos)
             << messages;
         // A situation on the ground loaded in flight resets the aircraft first: the Save waits for it.
@@ -567,11 +581,14 @@ TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSa
         const Sections first = ReadSections(saved);
         ASSERT_TRUE(first.count("FMGS_ACT")) << saved;
         EXPECT_NEAR(Value(first, "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 1e-6) << messages;
+        EXPECT_NEAR(Value(first, "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), 1e-6) << messages;
         EXPECT_LE(Value(first, "FMGS_ACT", "EOF"), Value(first, "FMGS_ACT", "FUEL_NOW") + 1e-6);
         ASSERT_NO_FATAL_FAILURE(Run());
         Frames(60);
         const Sections after = ReadSections(Save());
         EXPECT_NEAR(Value(after, "FMGS_ACT", "GW_NOW"), std::atof(used.c_str()), 50.0) << messages;
+        // The tanks' masses move the CG a little as the fuel burns and transfers.
+        EXPECT_NEAR(Value(after, "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), 0.05) << messages;
         EXPECT_LE(Value(after, "FMGS_ACT", "EOF"), Value(after, "FMGS_ACT", "FUEL_NOW") + 1e-6);
     }
 }

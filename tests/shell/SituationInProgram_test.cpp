@@ -374,3 +374,35 @@ INSTANTIATE_TEST_SUITE_P(, EarlyLoadTest, ::testing::Values(true, false),
 
 }  // namespace
 #endif
+
+#if defined(HAVE_X11) && defined(HAVE_XTEST)
+#include "CloseBox.h"
+namespace {
+// The window's close box pressed at once, 100 ms and 200 ms after the Return
+// that takes the file in the dialog of a Load made at once after RUN: the
+// program ends with status 0, whatever the load has done with the file. (The
+// dialog stays modal for a moment after its Return; a close in it was dropped
+// and the program ran on, FROZEN, with the file loaded.)
+TEST_F(SituationInProgramTest, TheCloseBoxPressedAsALoadTakesItsFileEndsTheProgram) {
+    for (int delay : {0, 100, 200}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms after the Return");
+        ASSERT_NO_FATAL_FAILURE(Launch(true, Installation("close" + std::to_string(delay))));
+        ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2; }, 10 * programtest::kStepsPerSecond))
+            << "START: state " << State();
+        ASSERT_TRUE(PressStateFor(3)) << "RUN: state " << State();
+        Press(kLoad);
+        programtest::Place box;
+        ASSERT_TRUE(WaitForBox("Scenario File", box)) << "no file dialog";
+        ASSERT_TRUE(WaitForFileList(box));
+        programtest::Click(display_, box.x + 300, box.y + kRowY);
+        ASSERT_TRUE(WaitFor([&] { return FirstRowMarked(box); }, 3s)) << "the file not marked";
+        programtest::Key(display_, XK_Return);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        PressCloseBox(display_, window_);
+        const int status = program_->ExitStatus();
+        EXPECT_EQ(status, 0) << "the program runs on in state " << State() << "\n" << Output();
+        Close();
+    }
+}
+}  // namespace
+#endif
