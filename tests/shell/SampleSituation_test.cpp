@@ -234,6 +234,7 @@ TEST_F(SampleSituationTest, AutoTakeOffRefusesARunwayTheRunwayTableLacks) {
     ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_));
     ASSERT_STREQ(Route().GetWayPoint(0)->GetIdent(), "EGLL27X");
     Steps(20);
+    SetField<double>(block_, ShellField::kV2, 155.0);
     ShellField::SetByte(block_, ShellField::kParkBrake, 0);
     view_.messages.clear();
     dialog_->OnAutoTakeoff();
