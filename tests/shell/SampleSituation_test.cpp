@@ -32,6 +32,7 @@
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
 #include "RepoDialogData.h"
+#include "RunwayManager.h"
 #include "SamplePlan.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -243,6 +244,46 @@ TEST_F(SampleSituationTest, AutoTakeOffRefusesARunwayTheRunwayTableLacks) {
               "MCDU Departure runway EGLL27X is not in the runway database\nPlease choose another runway\non the MCDU "
               "Departure Page");
     EXPECT_EQ(dialog_->GetPilotModel().GetState(), 0) << "no take-off armed";
+}
+
+// A situation saved once the plan had sequenced its runway (the sample
+// without its WAYPOINT0 line: the SID's 1500 is then FROM), loaded: the
+// plan's take-off data name its runway still, from ORIG and DEPART_RNWY as
+// the DEPARTURE page writes it in any of its forms, and the take-off
+// position is that runway's threshold, not 1500; with no DEPART_RNWY there is
+// none. (The take-off data were "----" and the take-off position 1500's.)
+TEST_F(SampleSituationTest, ALoadedPlanThatHasSequencedItsRunwayKeepsItForTheTakeOff) {
+    const std::string whole = testsupport::ReadFile(SampleSituation());
+    const std::size_t first = whole.find("WAYPOINT0 = "), rnwy = whole.find("DEPART_RNWY = 27R");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(rnwy, std::string::npos);
+    ASSERT_LT(rnwy, first) << "DEPART_RNWY before the waypoint lines";
+    RunwayManager runways;
+    RunwayRecord egll{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &egll));
+    const struct Case {
+        const char* departRunway;
+        const char* takeOffData;
+    } cases[] = {{"27R", "EGLL27R"}, {"   27R", "EGLL27R"}, {"ILS27R", "EGLL27R"}, {"", "----"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("DEPART_RNWY = '") + c.departRunway + "'");
+        std::string file = whole;
+        file.erase(first, file.find('\n', first) + 1 - first);  // after DEPART_RNWY: erased first
+        file.replace(rnwy, 17, std::string("DEPART_RNWY = ") + c.departRunway);
+        const std::string path = dir_.File("Log/Sequenced.ktf");
+        testsupport::WriteFile(path, file);
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_));
+        ASSERT_STREQ(Route().GetWayPoint(0)->GetIdent(), "1500");
+        EXPECT_STREQ(fmc_->GetTakeOffDataText(), c.takeOffData);
+        double at[4] = {};
+        const bool position = dialog_->GetAircraftModel().GetTakeOffPosition(at, 0);
+        EXPECT_EQ(position, c.departRunway[0] != 0);
+        if (!position) continue;
+        EXPECT_DOUBLE_EQ(at[0], egll.latitude);
+        EXPECT_DOUBLE_EQ(at[1], egll.longitude);
+        EXPECT_DOUBLE_EQ(at[2], egll.heading);
+        EXPECT_DOUBLE_EQ(at[3], egll.elevation);
+    }
 }
 
 TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
