@@ -678,14 +678,15 @@ TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRun
 // Auto T/O stands the aircraft on the plan's departure runway, EGLL 27R, at
 // its threshold, on its heading and at its elevation, whatever the plan has
 // sequenced: In Air at 15000 ft from EGLL sequences the runway (the FROM
-// waypoint is then the SID's 1500, 4 NM west of 27R); then On Ground there;
-// On Ground and Airport IP to EGCC; and a LOAD of the situation saved in the
-// air after the sequencing, then On Ground; each followed by Auto T/O with
-// the park brake off and flaps 1 (each reset first, as it leaves the pilot
-// model idle). Looked at when its reset has ended frozen,
-// before its roll. (It stood the aircraft on the FROM waypoint, on its
-// course and at the height of the ground it stood on: at 1500 at EGCC's
-// 271 ft, heading 269.3, in a field.)
+// waypoint is then the SID's 1500, 4 NM west of 27R); then On Ground and
+// Airport IP to EGCC; On Ground again after that take-off; and a LOAD of the
+// situation saved in the air after the sequencing, then On Ground. Each is
+// followed by Auto T/O with the park brake off and flaps 1, looked at when
+// its reset has ended frozen, before its roll; the first is flown on to its
+// lift-off, on the runway's centre line at its elevation. (It stood the
+// aircraft on the FROM waypoint, on its course and at the height of the
+// ground it stood on: at 1500, heading 359.2 along the leg to BOVVA, at
+// EGCC's height after Airport IP, in a field.)
 TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePlanHasSequenced) {
     RunwayManager runways;
     RunwayRecord egcc{}, egll{};
@@ -705,8 +706,8 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
     const struct Case {
         const char* name;
         std::function<void()> before;
+        bool flown;  // on to the lift-off
     } cases[] = {
-        {"On Ground after In Air 15000 ft", onGround},
         {"On Ground, then Airport IP to EGCC",
          [&] {
              onGround();
@@ -715,7 +716,9 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
              Release();
              Frames(120);
              ASSERT_NEAR(D(terrain_out::kTerrainAltitude), egcc.elevation, 1.0) << "standing at EGCC";
-         }},
+         },
+         true},
+        {"On Ground after the take-off", onGround, false},
         {"LOAD of the situation saved in the air, then On Ground",
          [&] {
              view_.messages.clear();
@@ -730,7 +733,8 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
              Frames(60);
              ASSERT_NE(Ident(0), "EGLL27R") << "the loaded plan as it was saved, its runway sequenced";
              onGround();
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -755,6 +759,17 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
         EXPECT_NEAR(D(flight_model_out::kHeadingDeg), egll.heading, 0.02) << "the runway's heading";
         EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
         EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
+        if (!c.flown) continue;
+        Release();
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return !B(undercarriage_fields::kOnGround); })) << "no lift-off";
+        const LonLat off{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
+        const double along = GetGreatCircleDistance(&threshold, &off),
+                     angle = (GetCourse(&threshold, &off) * 180.0 / M_PI - egll.heading) * M_PI / 180.0;
+        std::printf("%s, lift-off %.0f m along 27R, %.1f m off its centre line, at %.0f ft\n", c.name,
+                    along * std::cos(angle), along * std::sin(angle), AltitudeFt());
+        EXPECT_LT(std::fabs(along * std::sin(angle)), 30.0) << "m off the centre line at the lift-off";
+        EXPECT_GT(along * std::cos(angle), 500.0) << "m along the runway at the lift-off";
+        EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 40.0) << "lifted off at the runway's elevation";
     }
 }
 
