@@ -2,8 +2,8 @@
 // Where a take-off starts, as Take Off Position and Auto T/O put the aircraft
 // there: on the threshold of the plan's departure runway, on the runway's
 // heading and at its elevation from the runway table, with the terrain under
-// it taken at once; a first waypoint that is no runway of the table gives its
-// own position and course, on the ground where the aircraft stands.
+// it taken at once; a position without an elevation (NaN) is taken on the
+// ground where the aircraft stands.
 #include <cmath>
 
 #include "SimManager.h"
@@ -17,9 +17,9 @@ public:
     // runway: latitude, longitude, heading and elevation (m; NaN when the
     // runway table does not give it), as AircraftModel::GetTakeOffPosition
     // gives them. publishedAltitude and groundAltitude (the terrain altitude
-    // + kGroundClearance) are the aircraft's where it stands: a first waypoint
-    // that is no runway is taken at the published altitude within 10 m of the
-    // ground, else at the ground altitude. stabiliserTrim as the ground
+    // + kGroundClearance) are the aircraft's where it stands: a position
+    // without an elevation is taken at the published altitude within 10 m of
+    // the ground, else at the ground altitude. stabiliserTrim as the ground
     // reposition record's (applied only above -20.0).
     TakeOffPlacement(const double runway[4], double publishedAltitude, double groundAltitude, double fuel,
                      double stabiliserTrim);

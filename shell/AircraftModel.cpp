@@ -576,27 +576,32 @@ bool AircraftModel::GetDepartureRunway(double out[3], int which) const {
                                fmc_->GetFromWaypointLongitude(), fmc_->GetFromWaypointCourse(), out);
 }
 
-bool AircraftModel::GetTakeOffPosition(double out[4], int kind) const {
-    double waypoint[3] = {};
-    if (kind != 0 || !GetDepartureRunway(waypoint, 0)) return false;
-    out[0] = waypoint[0];
-    out[1] = waypoint[1];
-    out[2] = waypoint[2];
-    out[3] = std::nan("");
-    char ident[12] = {};
-    if (!fmc_->GetDepartureRunway(nullptr, nullptr, nullptr, ident, sizeof ident)) return true;
+AircraftModel::TakeOffFault AircraftModel::FindTakeOffPosition(double out[4], char* runway, int size) const {
+    if (!fmc_) return TakeOffFault::kNoPlan;
+    char ident[16] = {};
+    switch (fmc_->GetDepartureRunway(ident, sizeof ident)) {
+        case CDualFmc::DepartureRunway::kNoPlan: return TakeOffFault::kNoPlan;
+        case CDualFmc::DepartureRunway::kNoRunway: return TakeOffFault::kNoRunway;
+        case CDualFmc::DepartureRunway::kChosen: break;
+    }
+    if (runway && size > 0) CopyText(runway, ident, size);
     RunwayManager runways;  // the process's one runway table
-    RunwayRecord runway{};
+    RunwayRecord record{};
     const int index = runways.FindRunway(ident);
-    if (index <= 0 || !runways.IsValidRunway(index) || !runways.GetRunwayRecord(index, &runway)) return true;
-    char key[12] = {};
-    FormatText(key, sizeof key, "%s%s", runway.airport, runway.runway);
-    if (std::strcmp(key, ident) != 0) return true;  // the airport, or another runway
-    out[0] = runway.latitude;
-    out[1] = runway.longitude;
-    out[2] = runway.heading;
-    out[3] = runway.elevation;
-    return true;
+    if (index <= 0 || !runways.IsValidRunway(index) || !runways.GetRunwayRecord(index, &record))
+        return TakeOffFault::kRunwayNotInDatabase;
+    char key[16] = {};
+    FormatText(key, sizeof key, "%s%s", record.airport, record.runway);
+    if (std::strcmp(key, ident) != 0) return TakeOffFault::kRunwayNotInDatabase;  // another runway of the airport
+    out[0] = record.latitude;
+    out[1] = record.longitude;
+    out[2] = record.heading;
+    out[3] = record.elevation;
+    return TakeOffFault::kNone;
+}
+
+bool AircraftModel::GetTakeOffPosition(double out[4], int kind) const {
+    return kind == 0 && FindTakeOffPosition(out, nullptr, 0) == TakeOffFault::kNone;
 }
 
 double AircraftModel::GetZeroFuelWeight() const { return eqm_ ? eqm_->GetBaseMass() : 0.0; }

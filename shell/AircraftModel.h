@@ -134,12 +134,16 @@ public:
     // waypoints; a waypoint on the equator or the prime meridian counts.
     static bool DepartureRunwayFrom(int waypointCount, double latitude, double longitude, double course,
                                     double out[3]);
-    // kind 0: where a take-off starts: latitude, longitude, heading (degrees
-    // true) and elevation (m) of the threshold of the active plan's departure
-    // runway, as the runway table holds it, whatever the plan's first leg and
-    // wherever the aircraft stands. A plan whose first waypoint is no runway
-    // of the table gives that waypoint's position and course and no
-    // elevation (NaN). False without a plan or for any other kind.
+    // Why there is no take-off position (kNone: there is one).
+    enum class TakeOffFault { kNone, kNoPlan, kNoRunway, kRunwayNotInDatabase };
+    // Where a take-off starts: latitude, longitude, heading (degrees true)
+    // and elevation (m) of the threshold of the active plan's departure
+    // runway (CDualFmc::GetDepartureRunway), as the runway table holds it,
+    // whatever the plan has sequenced and wherever the aircraft stands. The
+    // runway's ident goes to `runway` (size characters) when there is one,
+    // found in the table or not; out is written with kNone only.
+    TakeOffFault FindTakeOffPosition(double out[4], char* runway, int size) const;
+    // kind 0: FindTakeOffPosition's position; false without one or for any other kind.
     bool GetTakeOffPosition(double out[4], int kind) const;
     double GetZeroFuelWeight() const;
     double GetStallFactor() const;

@@ -69,6 +69,20 @@ std::string TrimTrailingBlanks(std::string text) {
     return text;
 }
 
+// Why Auto T/O finds no runway to stand the aircraft on.
+std::string TakeOffRefusal(AircraftModel::TakeOffFault fault, const char* runway) {
+    switch (fault) {
+        case AircraftModel::TakeOffFault::kNoPlan:
+            return "No flight plan on the MCDU\nPlease enter FROM/TO on the MCDU INIT Page\nand the departure runway "
+                   "on the MCDU Departure Page";
+        case AircraftModel::TakeOffFault::kRunwayNotInDatabase:
+            return std::string("MCDU Departure runway ") + runway +
+                   " is not in the runway database\nPlease choose another runway\non the MCDU Departure Page";
+        default:
+            return "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page";
+    }
+}
+
 InstructorDialogs& NoDialogs() {
     static InstructorDialogs none;
     return none;
@@ -639,12 +653,14 @@ void CVeltraneDlg::AircraftAtTakeoff() {
     }
     // The take-off position of Take Off Position: the runway table's
     // threshold, heading and elevation of the plan's departure runway,
-    // wherever the aircraft stands (waypoint 0 when it is no runway).
+    // wherever the aircraft stands and whatever the plan has sequenced
+    // (its FROM waypoint is the runway only until the runway is sequenced).
     double runway[4] = {};
-    if (!aircraftModel_.GetTakeOffPosition(runway, 0) || runway[0] * runway[1] == 0.0) {
+    char ident[16] = {};
+    if (const AircraftModel::TakeOffFault fault = aircraftModel_.FindTakeOffPosition(runway, ident, sizeof ident);
+        fault != AircraftModel::TakeOffFault::kNone) {
         pilotModel_.SetState(0);
-        ShowMessage("MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page",
-                    kTakeoffCaption, MainDialogView::kNoIcon);
+        ShowMessage(TakeOffRefusal(fault, ident).c_str(), kTakeoffCaption, MainDialogView::kNoIcon);
         return;
     }
     if (ShellField::Get<double>(block_, ShellField::kV2) < 10.0) {

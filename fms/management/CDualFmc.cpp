@@ -570,9 +570,24 @@ void CDualFmc::RestoreTakeOffData(Plan& plan) {
     FmcSharedData& d = plan.data;
     d.TakeOffDataValid = 0;
     d.TakeOffDataValue = 0.0;
+    if (!d.DepartureExist) return;
     const CWayPoint* runway = plan.route.GetWayPoint(0);
-    if (!d.DepartureExist || !runway || runway->GetType() != RUNWAY_WAYPOINT) return;
-    CopyText(d.TakeOffDataText, runway->GetIdent(), sizeof d.TakeOffDataText);
+    if (runway && runway->GetType() == RUNWAY_WAYPOINT) {
+        CopyText(d.TakeOffDataText, runway->GetIdent(), sizeof d.TakeOffDataText);
+    } else {
+        // Saved once the plan had sequenced its runway: the origin and the
+        // DEPART_RNWY text ("27R", "   27R" or "ILS27R", as the DEPARTURE
+        // page lists it) name the runway still.
+        char origin[sizeof d.Origin + 1], name[sizeof d.DepartureTexts[0] + 1];
+        CopyText(origin, d.Origin, sizeof origin);
+        CopyText(name, d.DepartureTexts[0], sizeof name);
+        RemoveBlanks(origin);
+        RemoveBlanks(name);
+        const char* number = name;
+        if (std::strncmp(number, "ILS", 3) == 0 || std::strncmp(number, "RNV", 3) == 0) number += 3;
+        if (!origin[0] || !number[0]) return;
+        FormatText(d.TakeOffDataText, sizeof d.TakeOffDataText, "%s%s", origin, number);
+    }
     RunwayManager runways;  // the process's one runway table
     RunwayRecord record{};
     const int index = runways.FindRunway(d.TakeOffDataText);

@@ -138,8 +138,15 @@ public:
     const char* GetAirportText();
     bool GetDestinationPosition(LonLat* out);
     double GetDestinationElevation() const { return active_->data.DestinationElevation; }
-    // The departure runway of the active plan: FROM position and course; false without one.
-    bool GetDepartureRunway(double* latitude, double* longitude, double* course, char* name, int size);
+    // The departure runway of the active plan, as its take-off data name it
+    // ("EGLL27R"): chosen on the DEPARTURE page or read back by a LOAD, and
+    // kept apart from the slots, so that it stays when the plan sequences the
+    // runway (slot 0 is then the FROM waypoint of the SID or the route).
+    // kNoPlan: the plan has no origin airport; kNoRunway: no runway of the
+    // origin airport is chosen (none, or one of an origin before). The ident
+    // is written with kChosen only.
+    enum class DepartureRunway { kChosen, kNoPlan, kNoRunway };
+    DepartureRunway GetDepartureRunway(char* ident, int size);
 
     // ---- Guidance state, for the shell's pages and the tests ----------------------------
     int GetAtsSpeedCode() const { return atsSpeedCode_; }

@@ -219,12 +219,19 @@ bool CDualFmc::GetDestinationPosition(LonLat* out) {
     return true;
 }
 
-bool CDualFmc::GetDepartureRunway(double* latitude, double* longitude, double* course, char* name, int size) {
-    const CWayPoint* from = active_->route.GetWayPoint(0);
-    if (!from) return false;
-    if (latitude) *latitude = from->GetLatitude();
-    if (longitude) *longitude = from->GetLongitude();
-    if (course) *course = from->GetCourse();
-    if (name && size > 0) CopyText(name, from->GetIdent(), size);
-    return true;
+CDualFmc::DepartureRunway CDualFmc::GetDepartureRunway(char* ident, int size) {
+    const FmcSharedData& d = active_->data;
+    char origin[sizeof d.Origin + 1];
+    CopyText(origin, d.Origin, sizeof origin);
+    RemoveBlanks(origin);
+    if (!d.FromTo.Valid || !origin[0]) return DepartureRunway::kNoPlan;
+    char runway[sizeof d.TakeOffDataText + 1];
+    CopyText(runway, d.TakeOffDataText, sizeof runway);
+    // The take-off data stay when INIT takes a new FROM/TO: a runway of
+    // another airport than the origin is none of this plan's.
+    if (!d.TakeOffDataValid || std::strncmp(runway, origin, std::strlen(origin)) != 0 ||
+        !runway[std::strlen(origin)])
+        return DepartureRunway::kNoRunway;
+    if (ident && size > 0) CopyText(ident, runway, size);
+    return DepartureRunway::kChosen;
 }

@@ -362,7 +362,10 @@ TEST_F(InstructorCommandsTest, AutoTakeoffByPhaseAndItsRefusals) {
     } cases[] = {
         {6, 0.0, "Already Active", "CVeltraneDlg::AircraftAtTakeoff"},
         {0, 10.01, "Not available during flight", "CCorvanelDlg::AircraftAtTakeoff"},
-        {3, 10.0, "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page",
+        // No FROM/TO entered: no plan whose runway it could take.
+        {3, 10.0,
+         "No flight plan on the MCDU\nPlease enter FROM/TO on the MCDU INIT Page\nand the departure runway on the "
+         "MCDU Departure Page",
          "CCorvanelDlg::AircraftAtTakeoff"},
     };
     for (const Case& c : cases) {

@@ -675,6 +675,105 @@ TEST_F(RepositionFlightTest, TakeOffPositionAndAutoTakeOffStandOnTheDepartureRun
 }
 
 
+// Auto T/O stands the aircraft on the plan's departure runway, EGLL 27R, at
+// its threshold, on its heading and at its elevation, whatever the plan has
+// sequenced: In Air at 15000 ft from EGLL sequences the runway (the FROM
+// waypoint is then the SID's 1500, 4 NM west of 27R); then On Ground and
+// Airport IP to EGCC; On Ground again after that take-off; and a LOAD of the
+// situation saved in the air after the sequencing, then On Ground. Each is
+// followed by Auto T/O with the park brake off and flaps 1, looked at when
+// its reset has ended frozen, before its roll; the first is flown on to its
+// lift-off, on the runway's centre line at its elevation. (It stood the
+// aircraft on the FROM waypoint, on its course and at the height of the
+// ground it stood on: at 1500, heading 359.2 along the leg to BOVVA, at
+// EGCC's height after Airport IP, in a field.)
+TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePlanHasSequenced) {
+    RunwayManager runways;
+    RunwayRecord egcc{}, egll{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc));
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &egll));
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_EQ(Ident(0), "EGLL27R") << "the plan as the sample gives it";
+    Reposition([](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    });
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return Ident(0) != "EGLL27R"; })) << "the runway not sequenced";
+    std::printf("In Air 15000 ft: FROM %s, TO %s\n", Ident(0).c_str(), Ident(1).c_str());
+    ASSERT_TRUE(dialog_->SaveScenario("Sequenced.ktf"));
+    const std::string saved = dir_.File("Log/Sequenced.ktf");
+    const auto onGround = [&] { Reposition([](RepoEditor& e) { e.OnGround(); }); };
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool flown;  // on to the lift-off
+    } cases[] = {
+        {"On Ground, then Airport IP to EGCC",
+         [&] {
+             onGround();
+             dialogs_.airport = OriginAirportData{true, egcc.latitude, egcc.longitude, egcc.elevation, "MANCHESTER", "EGCC"};
+             dialog_->OnAirportInit();
+             Release();
+             Frames(120);
+             ASSERT_NEAR(D(terrain_out::kTerrainAltitude), egcc.elevation, 1.0) << "standing at EGCC";
+         },
+         true},
+        {"On Ground after the take-off", onGround, false},
+        {"LOAD of the situation saved in the air, then On Ground",
+         [&] {
+             view_.messages.clear();
+             chooser_.file = saved;
+             chooser_.shown = 0;
+             platform::SetFileChooser(&chooser_);
+             dialog_->OnLoadScenario();
+             platform::SetFileChooser(nullptr);
+             ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+             EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+             Release();
+             Frames(60);
+             ASSERT_NE(Ident(0), "EGLL27R") << "the loaded plan as it was saved, its runway sequenced";
+             onGround();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ReleaseParkBrake();
+        Key('1');
+        view_.messages.clear();
+        dialog_->OnAutoTakeoff();
+        EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
+        ASSERT_TRUE(FlyUntil(60.0, [&] {
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            return word == 2 || word == 9;
+        })) << "the reset did not end";
+        const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)},
+            threshold{egll.longitude, egll.latitude};
+        std::printf("%s, AUTO T/O: %.0f m from the 27R threshold (%.4f %.4f), heading %.2f (runway %.2f), terrain "
+                    "%.1f ft, altitude %.1f ft (runway %.1f ft); FROM %s\n",
+                    c.name, GetGreatCircleDistance(&at, &threshold), at.latitude, at.longitude,
+                    D(flight_model_out::kHeadingDeg), egll.heading, D(terrain_out::kTerrainAltitude) / kFoot,
+                    AltitudeFt(), egll.elevation / kFoot, Ident(0).c_str());
+        EXPECT_LT(GetGreatCircleDistance(&at, &threshold), 30.0);
+        EXPECT_NEAR(D(flight_model_out::kHeadingDeg), egll.heading, 0.02) << "the runway's heading";
+        EXPECT_NEAR(D(terrain_out::kTerrainAltitude), egll.elevation, 1.0);
+        EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 20.0) << "on its gear at the runway's elevation";
+        if (!c.flown) continue;
+        Release();
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return !B(undercarriage_fields::kOnGround); })) << "no lift-off";
+        const LonLat off{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
+        const double along = GetGreatCircleDistance(&threshold, &off),
+                     angle = (GetCourse(&threshold, &off) * 180.0 / M_PI - egll.heading) * M_PI / 180.0;
+        std::printf("%s, lift-off %.0f m along 27R, %.1f m off its centre line, at %.0f ft\n", c.name,
+                    along * std::cos(angle), along * std::sin(angle), AltitudeFt());
+        EXPECT_LT(std::fabs(along * std::sin(angle)), 30.0) << "m off the centre line at the lift-off";
+        EXPECT_GT(along * std::cos(angle), 500.0) << "m along the runway at the lift-off";
+        EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 40.0) << "lifted off at the runway's elevation";
+    }
+}
+
+
 // A reset leaves the autoflight as the reset gives it, whatever the flight
 // before: the modes of its level and speed, no approach or vertical-speed
 // mode of before armed or engaged, the plan's NAV armed before still armed

@@ -32,6 +32,7 @@
 #include "McduKeyRecord.h"
 #include "McduScreenBlock.h"
 #include "RepoDialogData.h"
+#include "RunwayManager.h"
 #include "SamplePlan.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -218,6 +219,71 @@ TEST_F(SampleSituationTest, AutoTakeOffTakesTheDepartureRunwayOfThePlan) {
     dialog_->OnAutoTakeoff();
     EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
     EXPECT_EQ(dialog_->GetPilotModel().GetState(), 2) << "take-off armed";
+}
+
+// Auto T/O with a loaded plan whose departure runway the runway table
+// lacks (the sample with 27R renamed 27X): refused, naming the runway. (It
+// stood the aircraft on the plan's first waypoint, with no elevation.)
+TEST_F(SampleSituationTest, AutoTakeOffRefusesARunwayTheRunwayTableLacks) {
+    std::string file = testsupport::ReadFile(SampleSituation());
+    for (std::size_t at = file.find("EGLL27R"); at != std::string::npos; at = file.find("EGLL27R", at))
+        file.replace(at, 7, "EGLL27X");
+    for (std::size_t at = file.find("DEPART_RNWY = 27R"); at != std::string::npos; at = file.find("DEPART_RNWY = 27R", at))
+        file.replace(at, 17, "DEPART_RNWY = 27X");
+    const std::string path = dir_.File("Log/UnknownRunway.ktf");
+    testsupport::WriteFile(path, file);
+    ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_));
+    ASSERT_STREQ(Route().GetWayPoint(0)->GetIdent(), "EGLL27X");
+    Steps(20);
+    SetField<double>(block_, ShellField::kV2, 155.0);
+    ShellField::SetByte(block_, ShellField::kParkBrake, 0);
+    view_.messages.clear();
+    dialog_->OnAutoTakeoff();
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].text,
+              "MCDU Departure runway EGLL27X is not in the runway database\nPlease choose another runway\non the MCDU "
+              "Departure Page");
+    EXPECT_EQ(dialog_->GetPilotModel().GetState(), 0) << "no take-off armed";
+}
+
+// A situation saved once the plan had sequenced its runway (the sample
+// without its WAYPOINT0 line: the SID's 1500 is then FROM), loaded: the
+// plan's take-off data name its runway still, from ORIG and DEPART_RNWY as
+// the DEPARTURE page writes it in any of its forms, and the take-off
+// position is that runway's threshold, not 1500; with no DEPART_RNWY there is
+// none. (The take-off data were "----" and the take-off position 1500's.)
+TEST_F(SampleSituationTest, ALoadedPlanThatHasSequencedItsRunwayKeepsItForTheTakeOff) {
+    const std::string whole = testsupport::ReadFile(SampleSituation());
+    const std::size_t first = whole.find("WAYPOINT0 = "), rnwy = whole.find("DEPART_RNWY = 27R");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(rnwy, std::string::npos);
+    ASSERT_LT(rnwy, first) << "DEPART_RNWY before the waypoint lines";
+    RunwayManager runways;
+    RunwayRecord egll{};
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &egll));
+    const struct Case {
+        const char* departRunway;
+        const char* takeOffData;
+    } cases[] = {{"27R", "EGLL27R"}, {"   27R", "EGLL27R"}, {"ILS27R", "EGLL27R"}, {"", "----"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("DEPART_RNWY = '") + c.departRunway + "'");
+        std::string file = whole;
+        file.erase(first, file.find('\n', first) + 1 - first);  // after DEPART_RNWY: erased first
+        file.replace(rnwy, 17, std::string("DEPART_RNWY = ") + c.departRunway);
+        const std::string path = dir_.File("Log/Sequenced.ktf");
+        testsupport::WriteFile(path, file);
+        ASSERT_TRUE(dialog_->GetScenarioFile()->LoadScenario(path.c_str(), *dialog_));
+        ASSERT_STREQ(Route().GetWayPoint(0)->GetIdent(), "1500");
+        EXPECT_STREQ(fmc_->GetTakeOffDataText(), c.takeOffData);
+        double at[4] = {};
+        const bool position = dialog_->GetAircraftModel().GetTakeOffPosition(at, 0);
+        EXPECT_EQ(position, c.departRunway[0] != 0);
+        if (!position) continue;
+        EXPECT_DOUBLE_EQ(at[0], egll.latitude);
+        EXPECT_DOUBLE_EQ(at[1], egll.longitude);
+        EXPECT_DOUBLE_EQ(at[2], egll.heading);
+        EXPECT_DOUBLE_EQ(at[3], egll.elevation);
+    }
 }
 
 TEST_F(SampleSituationTest, MapAndVerticalProfileGetTheFlightManagementObject) {
@@ -474,6 +540,42 @@ TEST_F(NewUserPlanTest, ACompanyRouteAndSidWithoutWeightsShowDashesAndRisingTime
     const std::string dest = mcdu.ExpectSteadyDestination();
     EXPECT_EQ(dest.substr(0, 4), "EHAM") << dest;
     EXPECT_EQ(dest.substr(8, 5), "-----") << dest << "\n" << rows;
+}
+
+// Auto T/O with a new user's plan: typed in on INIT (the company route
+// CLN1, EGLL/EHAM), it has no runway to stand the aircraft on and refuses,
+// saying so, until 27R is chosen on the DEPARTURE page; then it asks for
+// the V2 that nobody has entered. (It stood the aircraft on the plan's first
+// waypoint, EGLL's reference point, and asked for V2 only.)
+TEST_F(NewUserPlanTest, AutoTakeOffRefusesUntilTheDepartureRunwayIsChosen) {
+    std::filesystem::create_directories(dir_.File("routes"));
+    for (const auto& e : std::filesystem::directory_iterator(testsupport::BinaryDir() + "/navdata-sample/routes"))
+        std::filesystem::copy_file(e.path(), dir_.File("routes/" + e.path().filename().string()));
+    ASSERT_NO_FATAL_FAILURE(StartInstallation());
+    CaptainMcdu mcdu(*dialog_);
+    mcdu.Run(600);
+    mcdu.Lsk(1);  // <FMC
+    mcdu.Function(kInitKey);
+    mcdu.Lsk(1, "CLN1");
+    mcdu.Run(60);
+    ASSERT_EQ(mcdu.Data(0), "CLN1           EGLL/EHAM");
+    const auto autoTakeOff = [&] {
+        view_.messages.clear();
+        dialog_->OnAutoTakeoff();
+        return view_.messages.empty() ? std::string() : view_.messages[0].text;
+    };
+    EXPECT_EQ(autoTakeOff(),
+              "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page");
+    // DEPARTURE from the F-PLN's FROM line: runway 27R (3L).
+    mcdu.Function(kFlightPlanKey);
+    mcdu.Lsk(1);
+    mcdu.Lsk(1);
+    mcdu.Run(120);
+    ASSERT_NE(mcdu.Data(2).find("ILS27R"), std::string::npos) << mcdu.Data(2);
+    mcdu.Lsk(3);
+    mcdu.Run(120);
+    ASSERT_STREQ(dialog_->GetAircraftModel().GetFmc()->GetTakeOffDataText(), "EGLL27R");
+    EXPECT_EQ(autoTakeOff(), "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page");
 }
 
 // The sample installation's keys: gear G, toe brakes B, flaps 0 to 4, speed brake Q W E R T,
