@@ -168,12 +168,14 @@ TEST_F(AfcsTest, OnTheGroundOnlyThePilotsHeadingSelectionDisarmsNav) {
     EXPECT_EQ(Word(kPitchModeWord + 12), 0) << "the pilot's selection";
 }
 
-// The plan's NAV armed on the ground comes through a reset into the air
-// armed, and engages from the arm once the reset has ended: the reset sets
-// the FCU's heading window to its own heading before its first step, whose
-// sensors are still those of the aircraft on the ground (its radio height),
-// and holds HDG at each of its steps. (That window was taken for the
-// pilot's selection on the ground and disarmed NAV.)
+// The plan's NAV comes through a reset into the air armed, whether it was
+// armed on the ground or engaged in flight, and engages from the arm once
+// the reset has ended: the reset sets the FCU's heading window to its own
+// heading before its first step, whose sensors are still those of the
+// aircraft before it (on the ground: its radio height), and holds HDG at
+// each of its steps. (That window was taken on the ground for the pilot's
+// selection and disarmed NAV; an engaged NAV was taken to HDG with nothing
+// armed.)
 TEST_F(AfcsTest, ThePlansNavComesThroughAResetIntoTheAirArmed) {
     KTP0001_02_ArincBus fms(2, static_cast<unsigned char*>(block_) + 69768);
     fms.SetSource(80, 0, 13);
@@ -186,7 +188,7 @@ TEST_F(AfcsTest, ThePlansNavComesThroughAResetIntoTheAirArmed) {
     const struct Case {
         const char* name;
         bool onGround;  // NAV armed on the ground, else engaged in flight
-    } cases[] = {{"NAV armed on the ground", true}};
+    } cases[] = {{"NAV armed on the ground", true}, {"NAV engaged in flight", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state_.onGround = c.onGround;
