@@ -26,6 +26,7 @@
 #include "NavRadioArea.h"
 #include "PhaseOfFlightOut.h"
 #include "RadioAltimeterBusLabels.h"
+#include "SimManager.h"
 #include "StateWords.h"
 #include "TerrainOut.h"
 
@@ -254,8 +255,12 @@ void ApInterface::ReadHeadingWindow() {
     };
     // The window moved by the channel's own synchronisation when the heading becomes valid (the
     // references aligned, as after a reset) is no pilot's selection and leaves NAV armed: the
-    // ground arming pulse has been used and would not arm it again.
-    const bool ownSynchronisation = ownSyncSteps_ > 0;
+    // ground arming pulse has been used and would not arm it again. Nor is the window that a
+    // reset sets to its heading before its first step, which still reads the radio height of
+    // the ground the reset lifts the aircraft from.
+    const bool resetting = Byte(GenericBlock::kRepositionInProgress) ||
+                           GetField<std::int32_t>(block_, kSimState) == SimManager::kResetting;
+    const bool ownSynchronisation = ownSyncSteps_ > 0 || resetting;
     if (ownSyncSteps_ > 0) --ownSyncSteps_;
     if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged &&
         !ownSynchronisation) {

@@ -156,8 +156,7 @@ void ApMain::Step(double dt) {
     record_.stepsPerSecond = StepsPerSecond();
     if (!block_ || Byte(GenericBlock::kTotalFreeze)) return;
     const bool reposition = Byte(GenericBlock::kRepositionInProgress);
-    if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
-        modeManager_.SetLateralMode(TrackFpa() ? lateral_mode::kTrack : lateral_mode::kHeading);
+    if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2) modeManager_.HoldHeadingForReset();
     // A reset onto the ground runs without the reposition byte, in the
     // RESETTING state with the ground start requested. A reset into the air
     // ends with the byte cleared by the flight model's trim a step or two

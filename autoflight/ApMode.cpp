@@ -43,7 +43,8 @@ void ApMode::Reset() {
 // A reset puts the aircraft elsewhere, level at its altitude and speed (or on
 // its wheels): no mode armed or flown for the flight before applies there.
 // While it runs the approach and every armed mode but NAV (the plan's, which
-// the repositions onto the plan fly on) are cleared; in the air an approach,
+// the repositions onto the plan fly on) are cleared (a NAV engaged where the
+// reposition holds HDG is armed, see HoldHeadingForReset); in the air an approach,
 // runway or go-around lateral mode becomes HDG (TRK), and every vertical mode
 // but the altitude holds and the managed one becomes ALT, holding the
 // altitude at which it is engaged (no capture offset); on the ground both are

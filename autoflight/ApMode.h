@@ -13,6 +13,12 @@ public:
     void Iterate();
     void SetPitchMode(int mode) { data_->pitchMode = mode; }
     void SetLateralMode(int mode) { data_->lateralMode = mode; }
+    // The reposition's HDG (TRK) at each of its steps; a NAV engaged there is
+    // armed, to engage again once the reset has ended.
+    void HoldHeadingForReset() {
+        if (data_->lateralMode == lateral_mode::kNav) data_->lateralArmed = lateral_mode::kNav;
+        data_->lateralMode = HdgOrTrk();
+    }
     void DisarmNav() {
         if (data_->lateralArmed == 5) data_->lateralArmed = 0;
     }

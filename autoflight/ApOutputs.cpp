@@ -292,6 +292,14 @@ void ApInterface::WriteCombinedCell() {
     if (d.pitchMode == pitch_mode::kFinal) text = "FINAL APP", attribute = kCombined;
     if (d.yawMode == 2) text = "ROLL OUT", attribute = kCombined;
     Cell(kFmaCombined, text, attribute);
+    // The PFD shows the cell by the wide message's attribute, not the cell's
+    // own: the same attribute there, or the cell stays unseen under FLARE and
+    // the lateral column.
+    unsigned char* b = static_cast<unsigned char*>(block_);
+    const int source = fmaSource_ == 0 || fmaSource_ == 2 ? 0 : (fmaSource_ == 1 ? 1 : side_);
+    if (source != side_)
+        attribute = GetField<std::uint16_t>(block_, kFmaArea + kFmaSideStride * source + kFmaWideAttribute);
+    std::memcpy(b + kFmaArea + kFmaSideStride * side_ + kFmaWideAttribute, &attribute, sizeof attribute);
 }
 
 void ApInterface::WriteMessageLine() {

@@ -112,6 +112,9 @@ inline constexpr std::size_t kFmaLateral = 106;    // column 3
 inline constexpr std::size_t kFmaCapability = 154; // column 4
 inline constexpr std::size_t kFmaEngagement = 202; // column 5
 inline constexpr std::size_t kFmaCombined = 250;
+// The PFD reads the combined cell as its wide message, 28 characters at +250
+// with the attribute at +278, which shows it over columns 2 and 3.
+inline constexpr std::size_t kFmaWideAttribute = 278;
 inline constexpr std::size_t kFmaMessage = 280;    // char[28], attribute at + 28
 inline constexpr std::size_t kFmaThrustMessageShown = 340;  // byte: the autothrust's message line shown
 inline constexpr std::size_t kFmaCellText = 14;

@@ -5,10 +5,13 @@
 // sets it, or the autothrust on the real engines does.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "AfcsFields.h"
 #include "CAts.h"
 #include "CNavRadioSystem.h"
+#include "DuRecord.h"
 #include "FlightControlsFixture.h"
 #include "FlightModelOutputArea.h"
 #include "FmsNavigationArea.h"
@@ -182,6 +185,40 @@ TEST_F(IlsApproachTest, CapturesTheBeamsAndLandsOnTheRunway) {
     EXPECT_GT(Along(), 0.0);
     EXPECT_LT(Along(), 2000.0);
     EXPECT_LT(std::fabs(Lateral()), 22.0);
+}
+
+// From the touchdown of that approach, the thrust off, over the next 15 s
+// of the roll on the runway: AP 1 stays in FLARE with LOC, the yaw mode is
+// the roll-out, and from the first second on the ground the FMA shows ROLL
+// OUT across its vertical and lateral columns as the PFD reads it: the wide
+// message of the PFD's record, its text at +250 and its attribute at +278,
+// which shows it over those columns' cells. (The combined cell's attribute
+// stood only at +264, the cell's own, and the PFD drew FLARE and the
+// columns' cells under no ROLL OUT.)
+TEST_F(IlsApproachTest, AfterTheTouchdownTheFmaShowsRollOut) {
+    EstablishApproach();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 0; i < 60 * 600 && !Rig().OnGround(); ++i) Fly();
+    ASSERT_TRUE(Rig().OnGround()) << "no touchdown";
+    speed_ = 0.0;  // the thrust off
+    thrustIntegral_ = 0.0;
+    const auto& pfd = *reinterpret_cast<const PfdBusRecord*>(static_cast<const unsigned char*>(block_) + kFmaArea);
+    auto wide = [&] { return std::string(pfd.wideMessage, strnlen(pfd.wideMessage, sizeof pfd.wideMessage)); };
+    std::string seen;  // the first step on the ground past the first second without the roll-out
+    for (int i = 0; i < 60 * 15; ++i) {
+        Fly();
+        if (i < 60 || !seen.empty()) continue;
+        if (Word(4) != 2 || wide() != "ROLL OUT" || pfd.wideAttribute == 0)
+            seen = "at " + std::to_string(i / 60.0) + " s: yaw mode " + std::to_string(Word(4)) + ", wide message '" +
+                   wide() + "' attribute " + std::to_string(pfd.wideAttribute) + ", radio altitude " +
+                   std::to_string(D(98392)) + " m";
+    }
+    std::printf("roll-out: %s\n", seen.empty() ? "ROLL OUT shown for 15 s" : seen.c_str());
+    EXPECT_EQ(seen, "");
+    EXPECT_TRUE(Rig().OnGround());
+    EXPECT_EQ(Word(0), 8) << "FLARE";
+    EXPECT_EQ(Word(2), 7) << "LOC";
+    EXPECT_EQ(Byte(afcs_fields::kAutopilot1Engaged), 1);
 }
 
 // On the runway at the 27L threshold, lined up, the same localiser tuned for

@@ -168,6 +168,69 @@ TEST_F(AfcsTest, OnTheGroundOnlyThePilotsHeadingSelectionDisarmsNav) {
     EXPECT_EQ(Word(kPitchModeWord + 12), 0) << "the pilot's selection";
 }
 
+// The plan's NAV comes through a reset into the air armed, whether it was
+// armed on the ground or engaged in flight, and engages from the arm once
+// the reset has ended: the reset sets the FCU's heading window to its own
+// heading before its first step, whose sensors are still those of the
+// aircraft before it (on the ground: its radio height), and holds HDG at
+// each of its steps. (That window was taken on the ground for the pilot's
+// selection and disarmed NAV; an engaged NAV was taken to HDG with nothing
+// armed.)
+TEST_F(AfcsTest, ThePlansNavComesThroughAResetIntoTheAirArmed) {
+    KTP0001_02_ArincBus fms(2, static_cast<unsigned char*>(block_) + 69768);
+    fms.SetSource(80, 0, 13);
+    fms.SetSource(81, 0, 13);
+    fms.SetLriPowered(true, 13);
+    fms.WriteSignal(80, 270.0, 1, 13, 0, true);
+    fms.WriteSignal(81, 0.0, 1, 13, 0, true);
+    sensors_->Set<std::uint8_t>(95284, 1);
+    sensors_->FlightDirectors(true, true);
+    const struct Case {
+        const char* name;
+        bool onGround;  // NAV armed on the ground, else engaged in flight
+    } cases[] = {{"NAV armed on the ground", true}, {"NAV engaged in flight", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state_.onGround = c.onGround;
+        state_.n1[0] = state_.n1[1] = c.onGround ? 20.0 : 60.0;
+        state_.cas = state_.tas = c.onGround ? 0.0 : 130.0;
+        state_.radioValid = true;
+        state_.radioAltitude = c.onGround ? 0.0 : 1500.0;
+        state_.heading = state_.track = 270.0;
+        sensors_->Fcu(150.0, 5000.0, 137.0);
+        Run(8.0);
+        ASSERT_EQ(Word(c.onGround ? kLateralArmedWord : kLateralModeWord), lateral_mode::kNav);
+        // The reset: its FCU window first, seen at its first step with the
+        // sensors of before; then the aircraft in the air at 15000 ft.
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 1);
+        Set<std::int32_t>(GenericBlock::kStartCondition, 2);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 4);
+        sensors_->Fcu(250.0, 15000.0, 270.0);
+        Step(3);
+        state_.onGround = false;
+        state_.n1[0] = state_.n1[1] = 60.0;
+        state_.cas = state_.tas = 130.0;
+        state_.altitude = 15000.0 * kFoot;
+        state_.radioAltitude = 4500.0;
+        Run(3.0);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 0);
+        Step(2);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 3);
+        Step(2);
+        EXPECT_TRUE(Word(kLateralArmedWord) == lateral_mode::kNav || Word(kLateralModeWord) == lateral_mode::kNav)
+            << "NAV at the release: lateral mode " << Word(kLateralModeWord) << ", armed " << Word(kLateralArmedWord);
+        Run(6.0);
+        EXPECT_EQ(Word(kLateralModeWord), lateral_mode::kNav) << "NAV engaged from the arm";
+        // Back on the ground for the next case, as a reset onto it.
+        Set<std::uint8_t>(GenericBlock::kGroundStartRequest, 1);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 4);
+        state_.onGround = true;
+        Run(1.0);
+        Set<std::uint8_t>(GenericBlock::kGroundStartRequest, 0);
+        Set<std::int32_t>(GenericBlock::kSimStateWord, 3);
+    }
+}
+
 // A reset (the reposition byte and RESETTING into the air, RESETTING alone
 // onto the ground) leaves the modes the new aircraft has, whatever the
 // flight before: the autopilot disconnected, nothing armed, and in the air

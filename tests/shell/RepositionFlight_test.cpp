@@ -76,6 +76,15 @@ public:
 class RepositionFlightTest : public HeadlessFlightTest {
 protected:
     void SetUp() override { StartFlight(&dialogs_); }
+    // For a table of cases: a new flight from the sample's LOAD on a fresh
+    // installation, the dialog and the blocks of the one before gone.
+    void RestartFlight() {
+        linkBlock_.Close();
+        FreshInstallation();
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        LoadSample();
+    }
     CRouteManager& Route() { return fmc_->Active().route; }
     // The aircraft started, then in the air near the destination, where RAD
     // NAV finds the ILS of 18R, with VPB tuned on RAD NAV by its keys; the
@@ -375,7 +384,10 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
     dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
     EXPECT_NEAR(fcu.speed, CasKt(), 3.0) << "the FCU speed window";
     EXPECT_EQ(fcu.altitude, static_cast<int>(std::lround(ils.altitude / kFoot))) << "the intercept's whole thousands";
-    EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "HDG");
+    // HDG on the intercept heading, or the plan's NAV flown before, which
+    // the reset keeps and which engages again where the plan's leg is near.
+    EXPECT_TRUE(Cell(afcs_fields::kFmaLateral) == "HDG" || Cell(afcs_fields::kFmaLateral) == "NAV")
+        << Cell(afcs_fields::kFmaLateral);
     EXPECT_EQ(Cell(afcs_fields::kFmaEngagement + 32), "A/THR");
     // Clean, as the gear and the reset's speed are: the lever up, the flaps
     // in, the aircraft on its trim, not climbing away from the intercept.
@@ -860,6 +872,140 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
         EXPECT_LT(worst, 100.0) << c.name << ": ft from the reset's altitude with AP 1";
         EXPECT_GT(slowest, speed - 15.0) << c.name << ": the autothrust on the reset's speed";
         EXPECT_EQ(seen, "") << c.name << ": a mode of the flight before";
+    }
+}
+
+// The plan's NAV comes through a reset into the air, armed or engaged, and
+// AP 1 engaged after the release flies the plan: NAV armed on the ground
+// after the LOAD (the FMA's CLB / NAV armed), then In Air at 15000 ft; NAV
+// engaged in the climb of an Auto T/O, then In Air at 15000 ft, and from the
+// NAV that AP 1 then flies, Approach Reset. After each reset NAV is armed or
+// engaged over the first 20 s; AP 1 engaged then holds NAV, and two minutes
+// on the track is on the active leg's course and the aircraft closer to its
+// line. (An engaged NAV was taken to HDG by the reset's steps with nothing
+// armed; an armed one was disarmed at the reset's first step.)
+TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFliesThePlan) {
+    auto inAir15000 = [](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(RepoEditor&)> choose;
+        bool fliesThePlan = true;  // NAV engages and AP 1 flies the active leg
+    };
+    const Case cases[] = {
+        // A heading selected on the ground (which disarms NAV), then the
+        // sample loaded again, which arms NAV on the ground again and leaves
+        // the FCU's windows as they stand. (The FCU window that the reset
+        // sets does not reach this headless cockpit's FCU record before the
+        // reset's steps; Modes_test covers that first step.)
+        {"In Air 15000 ft, NAV armed on the ground after the LOAD",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+             Fcu().selectedHeading = 137;
+             Frames(60);
+             Fcu().external = 0;
+             Frames(10);
+             ASSERT_NO_FATAL_FAILURE(LoadSample());
+             Release();
+             ASSERT_TRUE(FlyUntil(30.0, [&] { return I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav; }))
+                 << "NAV armed on the ground: " << FmaColumns();
+             Frames(120);
+         },
+         inAir15000},
+        // A new flight from the LOAD, the plan's runway not yet sequenced.
+        {"In Air 15000 ft, NAV engaged in the Auto T/O climb",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(RestartFlight());
+             dialogs_.quickStart = QuickStartData::kEngines;
+             ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+             ReleaseParkBrake();
+             dialog_->OnAutoTakeoff();
+             Release();
+             ASSERT_TRUE(FlyUntil(600.0, [&] { return AltitudeFt() > 2000.0 && I(kLateralModeWord) == lateral_mode::kNav; }))
+                 << "no NAV in the climb: " << FmaColumns();
+         },
+         inAir15000},
+        {"Approach Reset, NAV engaged",
+         [&] {
+             ASSERT_EQ(I(kLateralModeWord), lateral_mode::kNav) << FmaColumns();
+             McduKey(1);  // <FMC
+             TuneIlsOnRadNav("VPB");
+             Frames(120);
+         },
+         // The active leg lies back at the departure, 100 NM and more from
+         // the ILS intercept: NAV stays armed there, AP 1 in HDG.
+         [](RepoEditor& e) { e.Approach(); }, false},
+    };
+    auto navArmedOrEngaged = [&] {
+        return I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav;
+    };
+    // The aircraft's distance from the active leg's line, NM, and its track's
+    // angle from the leg's course, degrees (the flight management's course,
+    // as the autopilot reads it).
+    auto offTheLeg = [&] {
+        const CWayPoint* from = Route().GetWayPoint(0);
+        const CWayPoint* to = Route().GetWayPoint(1);
+        if (!from || !to) return 99.0;
+        const LonLat a = from->GetPosition(), b = to->GetPosition();
+        const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
+        const double metresPerRadian = GetGreatCircleDistance(&a, &b) / GetCentralAngle(&a, &b);
+        const double across = std::sin(GetCentralAngle(&a, &at)) * std::sin(GetCourse(&a, &at) - GetCourse(&a, &b));
+        return std::fabs(std::asin(across) * metresPerRadian / 1852.0);
+    };
+    auto trackOff = [&] {
+        const ApChannelData& ap = dialog_->GetAircraftModel().GetAutopilot()->Channel(0).Record();
+        return std::fabs(std::remainder(ap.fmsCourse - ap.navTrack, 360.0));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        // The FCU given back to the main window's panel, whose windows the
+        // reset sets to its own speed, heading and altitude.
+        Fcu().external = 0;
+        Frames(10);
+        std::printf("%s  before the reset: %s, FCU heading %.0f, heading %.1f\n", c.name, FmaColumns().c_str(),
+                    D(afcs_fields::kHeadingTarget), D(flight_model_out::kHeadingDeg));
+        Reposition(c.choose);
+        const double released = Time();
+        std::string lost;
+        FlyUntil(25.0, [&] {
+            if (lost.empty() && !navArmedOrEngaged())
+                lost = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+            return Time() > released + 20.0;
+        });
+        EXPECT_EQ(lost, "") << "NAV neither armed nor engaged after the release";
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+        if (!c.fliesThePlan) {
+            FlyUntil(65.0, [&] {
+                if (lost.empty() && !navArmedOrEngaged())
+                    lost = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+                return Time() > released + 80.0;
+            });
+            std::printf("%s  after: %s, %.0f NM from the active leg (FROM %s TO %s)\n", c.name, FmaColumns().c_str(),
+                        offTheLeg(), Ident(0).c_str(), Ident(1).c_str());
+            EXPECT_EQ(lost, "") << "NAV neither armed nor engaged with AP 1";
+            continue;
+        }
+        const bool nav = FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
+        const double engaged = Time(), offAtNav = offTheLeg(), trackAtNav = trackOff();
+        bool heldNav = nav;
+        double converged = -1.0;  // s from NAV to the track on the leg's course, near its line
+        FlyUntil(125.0, [&] {
+            heldNav = heldNav && I(kLateralModeWord) == lateral_mode::kNav;
+            if (converged < 0.0 && trackOff() < 5.0 && offTheLeg() < 1.5) converged = Time() - engaged;
+            return Time() > engaged + 120.0;
+        });
+        std::printf("%s  after: %s; NAV %s, %.2f NM off the leg and %.1f deg off its course at NAV, on it %.0f s "
+                    "later; %.2f NM and %.1f deg two minutes on (FROM %s TO %s)\n",
+                    c.name, FmaColumns().c_str(), nav ? "engaged" : "NOT engaged", offAtNav, trackAtNav, converged,
+                    offTheLeg(), trackOff(), Ident(0).c_str(), Ident(1).c_str());
+        EXPECT_TRUE(nav) << "NAV engaged within a minute of AP 1: " << FmaColumns();
+        EXPECT_TRUE(heldNav) << "AP 1 held NAV: " << FmaColumns();
+        EXPECT_GE(converged, 0.0) << "the track on the active leg's course within 5 deg, within 1.5 NM of its line";
     }
 }
 

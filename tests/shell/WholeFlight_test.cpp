@@ -31,6 +31,7 @@
 #include "CDualFmc.h"
 #include "CockpitShm.h"
 #include "CockpitShmLink.h"
+#include "DuRecord.h"
 #include "ElecPanelArea.h"
 #include "ElexBusTable.h"
 #include "EngineFeedFields.h"
@@ -876,6 +877,9 @@ void WholeFlightTest::ApproachAndLanding() {
     bool noseUpAgain = false;
     double touchdown = -1.0, maxRollCross = 0.0;
     bool rollOut = false, autobrakeActive = false;
+    // ROLL OUT on the captain's PFD: its FMA's wide message, shown by its attribute.
+    const auto& pfd = *reinterpret_cast<const PfdBusRecord*>(static_cast<const unsigned char*>(block_) + DuRecord::kPfdBus);
+    bool rollOutShown = false;
     // The captures (height above the runway, ft) and the largest deviations
     // (degrees) from 5 NM out down to 50 ft.
     double locCaptureFt = -1.0, gsCaptureFt = -1.0, maxLoc = 0.0, maxGs = 0.0;
@@ -918,6 +922,8 @@ void WholeFlightTest::ApproachAndLanding() {
                              radios.ils.localiserDeviation, AutoBrakeLamp(3, 0), AutoBrakeLamp(3, 1), AutoBrakeLamp(4, 0),
                              AutoBrakeLamp(4, 1), AutoBrakeLamp(5, 0), AutoBrakeLamp(5, 1));
             if (I(kYawMode) == 2) rollOut = true;
+            if (pfd.wideAttribute != 0 && std::strncmp(pfd.wideMessage, "ROLL OUT", sizeof pfd.wideMessage) == 0)
+                rollOutShown = true;
             if (GearData().autoBrakeState == Z26_Bscu::kActive) autobrakeActive = true;
             double rollAlong = 0.0, rollCross = 0.0;
             alongCross(rollAlong, rollCross);
@@ -943,10 +949,11 @@ void WholeFlightTest::ApproachAndLanding() {
         FlyUntil(300.0, [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) < 0.5; });
     double stopAlong = 0.0, stopCross = 0.0;
     alongCross(stopAlong, stopCross);
-    std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s; "
+    std::printf("LANDING   touchdown %.0f m past the threshold, %.1f m off the centre line, %.0f ft/min; ROLL OUT %s%s; "
                 "autobrake LO %s; nose gear down %.1f s after the main gear, nose at most %.1f deg from 3 s on; "
                 "%son the roll at most %.1f m off the centre line; %s %.0f m past the threshold, %.1f m off the centre line\n",
                 touchdownAlong, touchdownCross, touchdownVs, rollOut ? "engaged" : "NOT engaged",
+                rollOutShown ? " and shown" : " and NOT shown",
                 autobrakeActive ? "braking" : "NOT braking", noseDown, maxNoseAfter,
                 noseUpAgain ? "the nose wheel up again; " : "",
                 maxRollCross, stopped ? "stopped" : "NOT stopped", stopAlong, stopCross);
@@ -956,6 +963,7 @@ void WholeFlightTest::ApproachAndLanding() {
     EXPECT_LT(std::fabs(touchdownCross), 5.0);
     EXPECT_GT(touchdownVs, -360.0) << "a firm landing";
     EXPECT_TRUE(rollOut);
+    EXPECT_TRUE(rollOutShown) << "ROLL OUT on the PFD's FMA after the touchdown";
     // The nose lowered onto the runway within the 5 s that the autopilot's
     // pitch command lasts on the ground in the other modes, and kept there.
     EXPECT_GE(noseDown, 0.0) << "the nose wheel down";
