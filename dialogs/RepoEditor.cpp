@@ -1,15 +1,18 @@
 #include "RepoEditor.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
+#include "EfisControlPanelArea.h"
 #include "FiniteField.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "LimitFunctions.h"
+#include "OptionFields.h"
 #include "TextFunctions.h"
 #include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
@@ -41,6 +44,36 @@ bool DayAtSeaLevel(const void* block, double& pressure, double& temperature) {
     temperature = GetField<double>(block, weather_out::kEnvTO);
     if (!std::isfinite(pressure) || !std::isfinite(temperature) || pressure <= 0.0 || temperature <= 0.0) return false;
     return pressure != 101325.0 || temperature != 288.15;
+}
+
+// The captain's altimeter setting as the air data computes with it, Pa: the
+// EFIS panel's setting in hPa, or in inHg x 100 above 1100; standard where
+// the panel holds none.
+double AltimeterSetting(const void* block) {
+    constexpr double kStandard = 101325.0, kPascalsPerInHgOver100 = 3386.535810922933 / 100.0;
+    if (!block) return kStandard;
+    const std::int32_t fit = GetField<std::int32_t>(block, OptionFieldArea::kOffset);
+    const float raw = GetField<float>(block, EfisControlPanelArea::OffsetFor(fit) +
+                                                 offsetof(EfisControlPanelRecord, baroSetting));
+    if (!std::isfinite(raw) || !(raw > 0.0f)) return kStandard;
+    const double pascals = raw <= 1100.0f ? raw * 100.0 : raw * kPascalsPerInHgOver100;
+    return Limit(74500.0, pascals, 110000.0);
+}
+
+// The height at which the altimeter reads an altitude on the day. The air
+// data's pressure altitude is the height plus the standard atmosphere's
+// height of the day's sea-level pressure, and the altimeter shows it less the
+// height of its setting: on STD and a 1005 hPa day a reset put at a height of
+// 15,000 ft would read 15,226 ft, a small drift from the altitude alert's
+// 250 ft against the FCU's 15,000.
+double DayHeight(const void* block, double altitude) {
+    if (!block || !std::isfinite(altitude)) return altitude;
+    const double seaLevel = GetField<double>(block, weather_out::kEnvPO);
+    const CAtmosphere standard(0);
+    const double day = std::isfinite(seaLevel) && seaLevel > 0.0
+                           ? standard.GetPressureAltitude(Limit(95000.0, seaLevel, 105000.0))
+                           : 0.0;
+    return altitude + standard.GetPressureAltitude(AltimeterSetting(block)) - day;
 }
 
 // The speeds of the plan and of the resets are true airspeeds of a standard
@@ -278,9 +311,11 @@ void RepoEditor::Unprepared() {
     for (int id : {kAltitude, kSpeed, kHeading, kLatitude, kLongitude}) Slot(id).clear();
 }
 
-void RepoEditor::ShowAir(double speedKnots) {
+void RepoEditor::ShowAir(double speedKnots) { ShowAir(speedKnots, air_.altitude * kFeetPerMetre); }
+
+void RepoEditor::ShowAir(double speedKnots, double altitudeFeet) {
     char text[64];
-    FormatText(text, sizeof text, "% 5.0f ft", air_.altitude * kFeetPerMetre);
+    FormatText(text, sizeof text, "% 5.0f ft", altitudeFeet);
     Slot(kAltitude) = text;
     FormatText(text, sizeof text, "% 5.0f", air_.heading);
     Slot(kHeading) = text;
@@ -392,8 +427,10 @@ void RepoEditor::InAir() {
     }
     Slot(kInAirText) = kInAirTexts[AltitudeIndex(chosenAltitude_)];
     const int i = AltitudeIndex(chosenAltitude_);
-    FillAir(record_.Latitude, record_.Longitude, record_.Heading, chosenAltitude_ / kFeetPerMetre,
-            kInAirTrueAirspeed[i]);
+    // Put where the altimeter reads the altitude the FCU is set to, whatever
+    // the day's sea-level pressure and the altimeter's setting.
+    FillAir(record_.Latitude, record_.Longitude, record_.Heading,
+            DayHeight(record_.Block, chosenAltitude_ / kFeetPerMetre), kInAirTrueAirspeed[i]);
     RepoResult& r = record_.Result;
     r.Altitude = chosenAltitude_;
     r.Speed = kInAirKnots[i];
@@ -402,7 +439,7 @@ void RepoEditor::InAir() {
     Prepared(kAir);
     speedSelected_ = true;
     inAirPrepared_ = true;
-    ShowAir(displayedSpeed_);
+    ShowAir(displayedSpeed_, chosenAltitude_);
 }
 
 void RepoEditor::OnGround() {

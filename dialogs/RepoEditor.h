@@ -95,6 +95,9 @@ private:
     bool AnyEngineRunning() const;
     void FillAir(double latitude, double longitude, double heading, double altitude, double speed);
     void ShowAir(double speedKnots);
+    // With the altitude shown given, in feet (the altimeter's, where the
+    // height differs).
+    void ShowAir(double speedKnots, double altitudeFeet);
     void ShowGround();
     void ShowPresentPhase();
     void CheckOnly(int first, int last, int id);

@@ -1,5 +1,6 @@
 #include "CAtmosphere.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "ConfigControl.h"
@@ -99,8 +100,14 @@ double CAtmosphere::GetPressure(double h) const {
 double CAtmosphere::GetPressureAltitude(double p) const {
     if (p <= 0.0) return -1.0;
     if (p <= P11_) {
+        // A pressure near zero (a subnormal one) divided by the tropopause's
+        // would underflow to zero and its logarithm to minus infinity: there
+        // the logarithms are taken apart, so every positive pressure has a
+        // finite height (at most about 4.8e6 m).
         const double ratio = p / P11_;
-        const double ln = ratio >= 1.0 ? 0.0 : std::log(ratio);
+        const double ln = ratio >= 1.0       ? 0.0
+                          : ratio >= DBL_MIN ? std::log(ratio)
+                                             : std::log(p) - std::log(P11_);
         return h11_ - ln * scaleHeight_;
     }
     return (std::pow(p / P0_, exponent_) - 1.0) * heightFactor_;

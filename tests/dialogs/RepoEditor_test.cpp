@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "BlockField.h"
 #include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
+#include "EfisControlPanelArea.h"
 #include "GenericBlockMap.h"
 #include "SimControlArea.h"
 #include "WeatherOutputArea.h"
@@ -339,6 +341,38 @@ TEST_F(RepoEditorTest, AirRecordsFlyTheStandardDaysCalibratedAirspeedOnTheDay) {
     E& e = Open(sources);
     e.Tod();
     EXPECT_DOUBLE_EQ(e.AirRecord().speed, tod[1]);
+}
+
+// In Air is put at the height where the captain's altimeter, at its setting
+// (hPa, inHg x 100, STD), reads the altitude ticked on the day's sea-level
+// pressure: the air data's pressure altitude less its setting's is then the
+// FCU altitude. The details show that altitude, and the FCU gets it.
+TEST_F(RepoEditorTest, InAirIsPutWhereTheAltimeterReadsItsAltitudeOnTheDay) {
+    const CAtmosphere standard(0);
+    const struct {
+        double seaLevelPressure;  // Pa
+        float baroSetting;        // as the EFIS panel holds it
+        double referencePa;
+    } cases[] = {{100500.0, 1013.25f, 101325.0}, {102200.0, 1013.25f, 101325.0}, {100500.0, 1005.0f, 100500.0},
+                 {101325.0, 1030.0f, 103000.0}, {99000.0, 2992.0f, 101325.0}};
+    for (const auto& c : cases) {
+        SetField<double>(Block(), weather_out::kEnvPO, c.seaLevelPressure);
+        SetField<double>(Block(), weather_out::kEnvTO, 288.15);
+        SetField<float>(Block(), EfisControlPanelArea::kOffset + offsetof(EfisControlPanelRecord, baroSetting),
+                        c.baroSetting);
+        E& e = Open();
+        e.AltitudeBox(E::k15000Ft);
+        e.InAir();
+        CAtmosphere day(0);
+        day.SetSeaLevelConditions(c.seaLevelPressure, 288.15);
+        AirDataRecord air{};
+        day.GetAirData(e.AirRecord().altitude, 160.0, air);
+        const double altimeterFt = (air.pressureAltitude - standard.GetPressureAltitude(c.referencePa)) * E::kFeetPerMetre;
+        EXPECT_NEAR(altimeterFt, 15000.0, 1.0) << c.seaLevelPressure << " Pa, setting " << c.baroSetting;
+        EXPECT_EQ(e.Text(E::kAltitude), " 15000 ft");
+        ASSERT_TRUE(e.Enter());
+        EXPECT_DOUBLE_EQ(record_.Result.Altitude, 15000.0) << "the FCU altitude";
+    }
 }
 
 TEST(RepoTrimTest, TrimBySpeedAndMass) {

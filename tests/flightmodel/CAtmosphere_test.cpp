@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +52,25 @@ TEST(IsaTable, PressureAltitudeInvertsPressure) {
     for (double h = -1000.0; h <= 20000.0; h += 250.0)
         EXPECT_NEAR(atm.GetPressureAltitude(atm.GetPressure(h)), h, 1e-6) << h;
     EXPECT_DOUBLE_EQ(atm.GetPressureAltitudeOf(54019.9), atm.GetPressureAltitude(54019.9));
+}
+
+// Down to the smallest pressures a double holds (subnormal ones included),
+// each positive pressure has a finite height, higher for a lower pressure,
+// with no step where the law changes its way of taking the logarithm.
+TEST(IsaTable, EveryPositivePressureHasAFiniteAltitude) {
+    CAtmosphere atm;
+    const double pressures[] = {1.0, 1.0e-300, 22631.7 * DBL_MIN * 1.0000001, 22631.7 * DBL_MIN * 0.9999999,
+                                DBL_MIN, 1.26e-321, std::numeric_limits<double>::denorm_min()};
+    double last = atm.GetPressureAltitude(10.0);
+    for (double p : pressures) {
+        const double h = atm.GetPressureAltitude(p);
+        EXPECT_TRUE(std::isfinite(h)) << p;
+        EXPECT_GT(h, last) << p;
+        last = h;
+    }
+    EXPECT_NEAR(atm.GetPressureAltitude(22631.7 * DBL_MIN * 1.0000001),
+                atm.GetPressureAltitude(22631.7 * DBL_MIN * 0.9999999), 1.0);
+    EXPECT_LT(atm.GetPressureAltitude(std::numeric_limits<double>::denorm_min()), 5.0e6);
 }
 
 TEST(GasLaws, InvalidInputsGiveMinusOne) {

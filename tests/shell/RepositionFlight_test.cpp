@@ -21,6 +21,7 @@
 #include "CAtmosphere.h"
 #include "AfcsFields.h"
 #include "CDualFmc.h"
+#include "CNavPanel.h"
 #include "CNavRadioSystem.h"
 #include "CockpitManager.h"
 #include "CockpitShm.h"
@@ -55,6 +56,7 @@
 #include "TextFunctions.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "Weather.h"
 #include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
@@ -1152,6 +1154,72 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
         if (!c.trimmed) continue;
         EXPECT_LT(held.speedOff, 10.0) << c.name << ": kt off the speed target";
         EXPECT_LT(held.altitudeOff, 100.0) << c.name << ": ft off the reset's altitude";
+    }
+}
+
+// In Air on a day whose sea-level pressure is not the standard's, or with the
+// altimeter set away from it: released, the captain's altimeter (the
+// barometric altitude that the autopilot and its altitude alert read) shows
+// the FCU altitude the reset sets, and flown hands off for a minute the
+// aircraft sounds no altitude alert. (Put at the height of its altitude, on
+// STD on a 1005 hPa day the aircraft read 15,226 ft against the FCU's 15,000,
+// and drifting 25 ft up it passed the alert's 250 ft and the chord sounded.)
+TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAltimeterReadsIt) {
+    constexpr int kAltitudeAlertAural = 6;
+    struct Case {
+        const char* name;
+        int box, feet;
+        double seaLevelPressure;  // Pa; 0 for the day's own
+        float baroSetting;        // the captain's EFIS setting, hPa (1013.25 is STD)
+    };
+    const Case cases[] = {
+        {"In Air 5000, STD, 1005 hPa at sea level", RepoEditor::k5000Ft, 5000, 100500.0, 1013.25f},
+        {"In Air 15000, STD, 1005 hPa at sea level", RepoEditor::k15000Ft, 15000, 100500.0, 1013.25f},
+        {"In Air 25000, STD, 1022 hPa at sea level", RepoEditor::k25000Ft, 25000, 102200.0, 1013.25f},
+        {"In Air 5000, the altimeter set to 1030 hPa", RepoEditor::k5000Ft, 5000, 0.0, 1030.0f},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    const ApChannelData& ap = dialog_->GetAircraftModel().GetAutopilot()->Channel(0).Record();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.seaLevelPressure > 0.0) dialog_->GetEnvironment().GetWeather()->SetSeaLevelPressure(c.seaLevelPressure);
+        LinkPanel<NavPanelOutputs>().baroSetting = c.baroSetting;
+        Frames(60);
+        std::string heard;
+        auto watch = [&] {
+            if (heard.empty() && I(fwc_fields::kEcamAuralCode) == kAltitudeAlertAural)
+                heard = "at " + std::to_string(Time()) + " s, " + std::to_string(ap.baroAltitude / kFoot) + " ft";
+        };
+        dialogs_.reposition = [&](RepoEditor& e) {
+            e.AltitudeBox(c.box);
+            e.InAir();
+        };
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        for (int i = 0; i < 3000; ++i) {
+            watch();
+            const std::int32_t word = I(GenericBlock::kSimStateWord);
+            if (word == 2 || word == 9) break;
+            Frame();
+        }
+        dialog_->OnStateButton();  // RUN
+        Frames(10);
+        FcuSettingRecord fcu{};
+        dialog_->GetCockpitManager().GetFcu().GetSettings(fcu);
+        const double released = Time(), readFt = ap.baroAltitude / kFoot;
+        double farthest = 0.0;
+        FlyUntil(65.0, [&] {
+            watch();
+            farthest = std::max(farthest, std::fabs(ap.baroAltitude / kFoot - fcu.altitude));
+            return Time() > released + 60.0;
+        });
+        std::printf("%s  height %.0f ft, the altimeter %.0f ft against the FCU's %d ft at the release (the "
+                    "autopilot's target %.0f ft), at most %.0f ft off it over the minute hands off, %s\n",
+                    c.name, AltitudeFt(), readFt, fcu.altitude, ap.fcuAltitude / kFoot, farthest,
+                    heard.empty() ? "silent" : ("altitude alert aural " + heard).c_str());
+        EXPECT_EQ(fcu.altitude, c.feet) << "the FCU altitude";
+        EXPECT_NEAR(readFt, c.feet, 30.0) << "ft on the altimeter at the release";
+        EXPECT_EQ(heard, "");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "CAtmosphere.h"
@@ -173,6 +174,20 @@ TEST(CabinTest, AResetCabinStaysAtItsAltitude) {
     }
     EXPECT_NEAR(out.altitude, 1000.0, 1.0);
     EXPECT_LT(worstRate, 1.0) << "m/s";
+}
+
+// Opened to an outside pressure at or near zero (a subnormal one among them),
+// the cabin reads a finite altitude, and goes on with finite values after it.
+TEST(CabinTest, EqualisedWithAPressureNearZeroTheCabinKeepsFiniteValues) {
+    for (double outside : {1.26e-321, std::numeric_limits<double>::denorm_min(), 1.0e-300, 0.0}) {
+        KTP0001_02_Cabin cabin;
+        CabinOutput out{};
+        cabin.Equalise(outside, 20.0, out);
+        EXPECT_TRUE(std::isfinite(cabin.GetAltitude())) << outside;
+        for (int i = 0; i < 10; ++i) cabin.Iterate({outside, 20.0, kDt, 1.0, 0.0}, out);
+        for (double v : {out.pressure, out.temperature, out.altitude, out.verticalSpeed, out.differentialPressure})
+            EXPECT_TRUE(std::isfinite(v)) << outside;
+    }
 }
 
 TEST(CabinTest, OnlyDoorsOtherThanDoorSevenLeak) {
