@@ -1187,17 +1187,17 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
     }
 }
 
-// Auto T/O again after a take-off: pressed again on the take-off roll, which
+// Auto T/O again after a flight: pressed again on the take-off roll, which
 // sets the take-off up again; On Ground at the lift-off, with the autothrust
-// armed by the take-off's TOGA (MAN TOGA); and On Ground after a minute and a
-// half of climb-out, with the autothrust in SPEED. Each time
-// the aircraft, stood on the runway, spools its engines up, rolls and lifts
-// off as at the program's first Auto T/O, the autothrust not in THR IDLE. (The
+// armed by the take-off's TOGA (MAN TOGA); and On Ground after a minute and
+// a half of climb-out, with the autothrust in SPEED. Each time the aircraft,
+// stood on the runway, spools its engines up, rolls and lifts off as at the
+// program's first Auto T/O, the autothrust not in THR IDLE. (The
 // levers came to IDLE in one step and left the autothrust armed on the
 // ground; the spool-up's levers then engaged it in THR IDLE, below 20 ft out
 // of the take-off phase: N1 stayed at 24 % and the pilot model waited for
 // 45 % with the aircraft creeping at 3 kt.)
-TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterATakeOffSpoolsUpAndLiftsOff) {
+TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterAFlightSpoolsUpAndLiftsOff) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     const auto thrustMode = [&] {
         std::string thrust = Cell(afcs_fields::kFmaThrust);
@@ -1217,7 +1217,8 @@ TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterATakeOffSpoolsUpAndLiftsOff) {
             if (Time() > start + 10.0)
                 highestN1 = std::max(highestN1, std::min(D(engines_out::kEngine1N1),
                                                          D(engines_out::kEngine1N1 + EngineOutputArea::kStride)));
-            if (thrustMode() == "THR IDLE" && modes.empty()) modes = "THR IDLE at " + std::to_string(int(Time() - start)) + " s";
+            if (thrustMode() == "THR IDLE" && modes.empty())
+                modes = "THR IDLE at " + std::to_string(static_cast<int>(Time() - start)) + " s";
             return !B(undercarriage_fields::kOnGround) && D(terrain_out::kHeightAboveTerrain) > 10.0;
         });
         std::printf("%s: %s %.0f s after Auto T/O, pilot model state %d, lower N1 at most %.1f %% from 10 s, %.1f kt, "
