@@ -38,7 +38,8 @@ void AtEngagement::Iterate() {
     }
     const bool held = d.disconnectPbPressed != 0;
     const bool bothIdle = d.detentLeft == kIdle && d.detentRight == kIdle;
-    bothIdle_.SetBool(bothIdle && !lastBothIdle_);
+    idleArrival_ = bothIdle && !lastBothIdle_;
+    bothIdle_.SetBool(idleArrival_);
     lastBothIdle_ = bothIdle;
     d.engageable = Engageable();
     armOk_ = d.engageable;
@@ -154,12 +155,24 @@ void AtEngagement::NotOn(bool press) {
 }
 
 void AtEngagement::Armed(bool press, bool held) {
-    if (LeversInActiveRange())
+    AtsData& d = *data_;
+    if (LeversInActiveRange()) {
         Change(kAthrActive, "A/THR state changed to ENGAGED", "->ON::TL MOVED TO CL");
-    else if (press)
+    } else if (press) {
         Change(kAthrNotOn, "A/THR state changed to NOT ON :  FCU button press", "->OFF::FCU SW PRESSED");
-    else if (held)
+    } else if (held) {
         Change(kAthrNotOn, "A/THR state changed to NOT ON :  Thrust Lever switch press", "->OFF::TL SW PRESSED");
+    } else if (d.bothEnginesRunning && idleArrival_) {
+        // Levers pulled from above CL to IDLE pass the active range, which
+        // engages, and then disconnect at IDLE. The levers of the keyboard,
+        // of a reset or of a new Auto T/O come to IDLE in one step and pass
+        // nothing: the A/THR armed by the take-off's TOGA stayed armed on
+        // the ground with the levers at IDLE, and the next lever set into
+        // the active range (the spool-up's 50) engaged it in THR IDLE below
+        // 20 ft, so the engines stayed at idle. They end as the pull does.
+        d.lastReason = kReasonIdle;
+        Change(kAthrNotOn, "A/THR state changed to  NOT ON :  Thrust Lever set to idle", "->OFF :: THR LVR IDLE");
+    }
 }
 
 void AtEngagement::Active(bool press, bool held) {

@@ -36,4 +36,6 @@ private:
     KT_Remember leverAdvanced_;
     std::uint8_t armOk_ = 1;
     std::uint8_t lastBothIdle_ = 0;
+    // Both levers came to IDLE on this step.
+    bool idleArrival_ = false;
 };

@@ -140,6 +140,43 @@ TEST_F(AtsTest, LeversAlreadyAtIdleDoNotDisconnect) {
     EXPECT_EQ(ats_->GetMode(), kModeIdle);
 }
 
+// Levers that come to IDLE in one step from above CL (the keyboard's, a
+// reset's, a new Auto T/O's) end an armed A/THR as a pull through CL does:
+// NOT ON by the idle, and the next levers set into the active range leave it
+// off. (Armed by the take-off's TOGA it stayed armed at IDLE, and the
+// spool-up's levers then engaged it in THR IDLE on the ground.)
+TEST_F(AtsTest, LeversAtIdleInOneStepEndAnArmedAutothrust) {
+    const struct Case {
+        const char* name;
+        bool onGround;
+        int detent;
+    } cases[] = {{"on the ground from TOGA", true, 5}, {"on the ground from FLX/MCT", true, 4}, {"in the air from MCT", false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set<std::uint8_t>(50548, c.onGround);
+        Levers(2, 0.0);
+        Step(5);
+        if (c.onGround) {
+            Levers(c.detent, 40.0);
+            Step();
+        } else {
+            Levers(c.detent, 40.0);
+            Step();
+            Press();
+        }
+        ASSERT_EQ(ats_->GetState(), kAthrArmed);
+        Levers(2, 0.0);
+        Step();
+        EXPECT_EQ(ats_->GetState(), kAthrNotOn);
+        EXPECT_EQ(ats_->Data().lastReason, kReasonIdle);
+        EXPECT_EQ(Status(), "->OFF :: THR LVR IDLE");
+        Levers(3, 20.0);  // the active range, as the spool-up's levers
+        Step(5);
+        EXPECT_EQ(ats_->GetState(), kAthrNotOn);
+        EXPECT_NE(ats_->GetMode(), kModeIdle);
+    }
+}
+
 TEST_F(AtsTest, DisconnectButtonHeld15SecondsPreventsArmingUntilReset) {
     Engage();
     Set<std::uint8_t>(kLeverButton, 1);

@@ -1400,3 +1400,76 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
         }
     }
 }
+
+// Auto T/O again after a flight: pressed again on the take-off roll, which
+// sets the take-off up again; On Ground at the lift-off, with the autothrust
+// armed by the take-off's TOGA (MAN TOGA); and On Ground after a minute and
+// a half of climb-out, with the autothrust in SPEED. Each time the aircraft,
+// stood on the runway, spools its engines up, rolls and lifts off as at the
+// program's first Auto T/O, the autothrust not in THR IDLE. (The
+// levers came to IDLE in one step and left the autothrust armed on the
+// ground; the spool-up's levers then engaged it in THR IDLE, below 20 ft out
+// of the take-off phase: N1 stayed at 24 % and the pilot model waited for
+// 45 % with the aircraft creeping at 3 kt.)
+TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterAFlightSpoolsUpAndLiftsOff) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    const auto thrustMode = [&] {
+        std::string thrust = Cell(afcs_fields::kFmaThrust);
+        return thrust.erase(thrust.find_last_not_of(' ') + 1);
+    };
+    const auto autoTakeOff = [&](const char* what) {
+        ReleaseParkBrake();
+        Key('1');
+        view_.messages.clear();
+        dialog_->OnAutoTakeoff();
+        ASSERT_TRUE(view_.messages.empty()) << view_.messages[0].text;
+        const double start = Time();
+        double highestN1 = 0.0;
+        std::string modes;
+        const bool off = FlyUntil(200.0, [&] {
+            // From 10 s on: the engines of the flight before have run down.
+            if (Time() > start + 10.0)
+                highestN1 = std::max(highestN1, std::min(D(engines_out::kEngine1N1),
+                                                         D(engines_out::kEngine1N1 + EngineOutputArea::kStride)));
+            if (thrustMode() == "THR IDLE" && modes.empty())
+                modes = "THR IDLE at " + std::to_string(static_cast<int>(Time() - start)) + " s";
+            return !B(undercarriage_fields::kOnGround) && D(terrain_out::kHeightAboveTerrain) > 10.0;
+        });
+        std::printf("%s: %s %.0f s after Auto T/O, pilot model state %d, lower N1 at most %.1f %% from 10 s, %.1f kt, "
+                    "levers %.1f %.1f, FMGS phase %d, FMA %s %s\n",
+                    what, off ? "lifted off" : "still on the ground", Time() - start,
+                    dialog_->GetPilotModel().GetState(), highestN1, CasKt(), D(pilot_fields::kThrustLeverDemand),
+                    D(pilot_fields::kThrustLeverDemand + 8), I(phase_of_flight::kFmgsPhase), FmaColumns().c_str(),
+                    modes.c_str());
+        EXPECT_EQ(modes, "") << "the autothrust in THR IDLE on the take-off";
+        EXPECT_GT(highestN1, 80.0) << "% N1: the engines not spooled up";
+        ASSERT_TRUE(off) << "no lift-off";
+    };
+    const auto onGround = [&] { Reposition([](RepoEditor& e) { e.OnGround(); }); };
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+    } cases[] = {
+        {"Auto T/O again on the take-off roll",
+         [&] {
+             ReleaseParkBrake();
+             Key('1');
+             dialog_->OnAutoTakeoff();
+             ASSERT_TRUE(FlyUntil(120.0, [&] { return CasKt() > 60.0; })) << "no take-off roll";
+             ASSERT_EQ(dialog_->GetPilotModel().GetState(), PilotModel::kTakeoffRoll);
+             ASSERT_EQ(thrustMode(), "MAN") << "armed by the take-off's TOGA";
+         }},
+        {"On Ground at the lift-off", onGround},
+        {"On Ground after a climb-out",
+         [&] {
+             const double lifted = Time();
+             ASSERT_TRUE(FlyUntil(200.0, [&] { return Time() > lifted + 90.0; }));
+             onGround();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_NO_FATAL_FAILURE(autoTakeOff(c.name));
+    }
+}
