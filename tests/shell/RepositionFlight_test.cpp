@@ -838,7 +838,11 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
-        Reposition(c.choose);
+        // RUN a second after the reset has ended, as a pilot's comes: a reset
+        // onto the ground ends at its first step, and the levers it puts at
+        // idle take a few steps more to reach their detent, in which an
+        // active autothrust shows THR IDLE before their idle ends it.
+        Reposition(c.choose, 60);
         const double reset = AltitudeFt(), released = Time();
         std::string seen;
         auto watch = [&] {
