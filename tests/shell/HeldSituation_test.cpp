@@ -78,13 +78,9 @@ protected:
         ASSERT_EQ(State(), SimManager::kNormal) << "Load is enabled while running only";
         const std::string path = dir_.File("Log/Held.ktf");
         testsupport::WriteFile(path, text);
-        chooser_.file = path;
-        chooser_.shown = 0;
-        platform::SetFileChooser(&chooser_);
-        dialog_->OnLoadScenario();
-        platform::SetFileChooser(nullptr);
+        PressLoad(path);
         std::filesystem::remove(path);
-        ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+        ASSERT_FALSE(HasFatalFailure());
         for (int i = 0; i < 3000 && State() != SimManager::kFrozen && State() != SimManager::kPositionFrozen; ++i) Frame();
         ASSERT_TRUE(State() == SimManager::kFrozen || State() == SimManager::kPositionFrozen) << "state " << State();
     }

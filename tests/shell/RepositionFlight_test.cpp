@@ -735,13 +735,7 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
         {"On Ground after the take-off", onGround, false},
         {"LOAD of the situation saved in the air, then On Ground",
          [&] {
-             view_.messages.clear();
-             chooser_.file = saved;
-             chooser_.shown = 0;
-             platform::SetFileChooser(&chooser_);
-             dialog_->OnLoadScenario();
-             platform::SetFileChooser(nullptr);
-             ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+             ASSERT_NO_FATAL_FAILURE(PressLoad(saved));
              EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
              Release();
              Frames(60);
@@ -1102,13 +1096,7 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
         {"Approach Reset in the flare", false, [&] { Reposition([](RepoEditor& e) { e.Approach(); }); }, true, true},
         {"LOAD of a situation saved in the air, after the landing roll", true,
          [&] {
-             view_.messages.clear();
-             chooser_.file = saved;
-             chooser_.shown = 0;
-             platform::SetFileChooser(&chooser_);
-             dialog_->OnLoadScenario();
-             platform::SetFileChooser(nullptr);
-             ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+             ASSERT_NO_FATAL_FAILURE(PressLoad(saved));
              EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].text;
              Release();
          },

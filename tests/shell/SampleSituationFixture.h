@@ -78,6 +78,18 @@ protected:
         ASSERT_EQ(SimState(), SimManager::kNormal) << "not running";
     }
 
+    // The Load button pressed and its file dialog answered with the file;
+    // the messages of the load are those in view_.messages.
+    void PressLoad(const std::string& file) {
+        view_.messages.clear();
+        chooser_.file = file;
+        chooser_.shown = 0;
+        platform::SetFileChooser(&chooser_);
+        dialog_->OnLoadScenario();
+        platform::SetFileChooser(nullptr);
+        ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+    }
+
     // A copy of the sample situation loaded as the instructor loads it: RUN
     // (the Load button is enabled only while the simulation runs), the
     // flight management given its power first, as at a gate with power on,
@@ -91,13 +103,7 @@ protected:
         const std::string copy = dir_.File("Log/" + std::filesystem::path(sample).filename().string());
         std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(view_.enabled[CVeltraneDlg::kLoadButton]) << "Load not enabled while running";
-        view_.messages.clear();
-        chooser_.file = copy;
-        chooser_.shown = 0;
-        platform::SetFileChooser(&chooser_);
-        dialog_->OnLoadScenario();
-        platform::SetFileChooser(nullptr);
-        ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
+        ASSERT_NO_FATAL_FAILURE(PressLoad(copy));
         EXPECT_TRUE(view_.messages.empty()) << view_.messages[0].caption << ": " << view_.messages[0].text;
         EXPECT_TRUE(dialog_->GetScenarioFile()->GetLoadProblems().empty());
         for (int i = 0; i < 600 && SimState() != SimManager::kFrozen && SimState() != SimManager::kPositionFrozen; ++i)
