@@ -150,4 +150,11 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     flag = fcu.trkFpa != 0;
     if (reader->LookForValue("FCU", "FPA", flag)) fcu.trkFpa = flag ? 1 : 0;
     fcu_.SetSettings(fcu);
+    // The loaded windows go out to the FCU logic at once, as the panel's own
+    // pass gives them when it comes round in view. Off view (and with no FCU
+    // request standing) the logic kept the windows that the air load's
+    // systems reset had published (155 kt, HDG 137, 3000 ft): the autothrust,
+    // engaged in SPEED, held idle through POS FRZ for 155 kt where the file
+    // had 220 kt, and the aircraft slowed from RUN.
+    if (mouseEvent_) fcu_.Process(*mouseEvent_);
 }

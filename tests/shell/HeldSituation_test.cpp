@@ -14,13 +14,16 @@
 #include <sstream>
 #include <string>
 
+#include "AfcsFields.h"
 #include "AircraftModel.h"
+#include "AutoThrustFields.h"
 #include "CNavRadioSystem.h"
 #include "FileChooser.h"
 #include "FuelSystemOut.h"
 #include "HeadlessFlightFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "Z26_EnginesOut.h"
 
 namespace {
 
@@ -103,12 +106,16 @@ protected:
 
 // Left in POS FRZ for a while and then run: the Save 1 s after RUN has the
 // height within 5 m and the speed within 1 m/s of what the file or the reset
-// gave (for a reset, what a Save wrote the moment it ended).
+// gave (for a reset, what a Save wrote the moment it ended). The autothrust
+// waits engaged in SPEED on the FCU speed that the file or the reset gave,
+// with the thrust that holds it: at RUN the N1 is well above idle (25), and
+// 10 s after RUN the speed is still within 1 m/s.
 TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ASSERT_NO_FATAL_FAILURE(InAir5000());
     ASSERT_NO_FATAL_FAILURE(RunNow());
-    Wait(3.0);
+    // Saved once the autothrust has brought the aircraft to its FCU speed.
+    Wait(30.0);
     const std::string inAir = Save();
     ASSERT_NE(inAir.find("GND    = FALSE"), std::string::npos) << "saved in the air:\n" << inAir;
 
@@ -140,7 +147,8 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
          },
          false, 60.0},
     };
-    std::printf("%-28s %6s | %9s %9s | %9s %9s\n", "put by", "POS FRZ", "ALT given", "after RUN", "SPD given", "after RUN");
+    std::printf("%-28s %6s | %9s %9s | %9s %9s %9s | %6s %6s %5s\n", "put by", "POS FRZ", "ALT given", "after RUN",
+                "SPD given", "after RUN", "10 s", "FCUSPD", "target", "N1");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(static_cast<int>(c.seconds)) + " s");
         ASSERT_NO_FATAL_FAILURE(RunNow());
@@ -149,15 +157,29 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
         const std::string given = c.fromFile ? inAir : Save();
         Wait(c.seconds);
         ASSERT_EQ(State(), SimManager::kPositionFrozen) << "still waiting for RUN";
+        // What the autothrust flies to, and the thrust it holds, at RUN.
+        const double fcuSpeed = ValueOf(given, "FCU", "FCUSPD"), target = D(afcs_fields::kSpeedTarget);
+        const double n1 = (D(engines_out::OutputField(0, offsetof(EngineOutputArea, n1))) +
+                           D(engines_out::OutputField(1, offsetof(EngineOutputArea, n1)))) / 2.0;
+        EXPECT_EQ(I(autothrust_fields::kModeWord), 1) << "A/THR in SPEED";
+        EXPECT_EQ(B(autothrust_fields::kEngaged), 1) << "A/THR active";
         ASSERT_NO_FATAL_FAILURE(RunNow());
         Wait(1.0);
         const std::string after = Save();
+        Wait(9.0);
+        const std::string later = Save();
         const double altitude = ValueOf(given, "AIRCAFT", "ALT"), speed = ValueOf(given, "AIRCAFT", "SPD");
         const double altitudeAfter = ValueOf(after, "AIRCAFT", "ALT"), speedAfter = ValueOf(after, "AIRCAFT", "SPD");
-        std::printf("%-28s %4.0f s | %9.2f %9.2f | %9.2f %9.2f\n", c.name, c.seconds, altitude, altitudeAfter, speed,
-                    speedAfter);
+        const double speedLater = ValueOf(later, "AIRCAFT", "SPD");
+        std::printf("%-28s %4.0f s | %9.2f %9.2f | %9.2f %9.2f %9.2f | %6.0f %6.1f %5.1f\n", c.name, c.seconds,
+                    altitude, altitudeAfter, speed, speedAfter, speedLater, fcuSpeed, target, n1);
         EXPECT_NEAR(altitudeAfter, altitude, 5.0) << "ALT, m";
         EXPECT_NEAR(speedAfter, speed, 1.0) << "SPD, m/s";
+        EXPECT_NEAR(speedLater, speed, 1.0) << "SPD 10 s after RUN, m/s";
+        EXPECT_GT(n1, 40.0) << "N1 at RUN, per cent";
+        if (c.fromFile) {
+            EXPECT_NEAR(target, fcuSpeed, 0.5) << "the A/THR's speed target, kt, against the file's FCUSPD";
+        }
     }
 }
 
