@@ -139,22 +139,33 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
 
     FcuSettingRecord fcu;
     fcu_.GetSettings(fcu);
-    reader->LookForValue("FCU", "FCUSPD", fcu.speed);
-    reader->LookForValue("FCU", "FCUHDG", fcu.heading);
-    reader->LookForValue("FCU", "FCUALT", fcu.altitude);
-    reader->LookForValue("FCU", "FCUA100", fcu.altitude100);
+    bool fcuRead = reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    fcuRead = reader->LookForValue("FCU", "FCUHDG", fcu.heading) || fcuRead;
+    fcuRead = reader->LookForValue("FCU", "FCUALT", fcu.altitude) || fcuRead;
+    fcuRead = reader->LookForValue("FCU", "FCUA100", fcu.altitude100) || fcuRead;
     bool flag = fcu.alt100 != 0;
-    if (reader->LookForValue("FCU", "ALT100", flag)) fcu.alt100 = flag ? 1 : 0;
+    if (reader->LookForValue("FCU", "ALT100", flag)) {
+        fcu.alt100 = flag ? 1 : 0;
+        fcuRead = true;
+    }
     flag = fcu.mach != 0;
-    if (reader->LookForValue("FCU", "MACH", flag)) fcu.mach = flag ? 1 : 0;
+    if (reader->LookForValue("FCU", "MACH", flag)) {
+        fcu.mach = flag ? 1 : 0;
+        fcuRead = true;
+    }
     flag = fcu.trkFpa != 0;
-    if (reader->LookForValue("FCU", "FPA", flag)) fcu.trkFpa = flag ? 1 : 0;
+    if (reader->LookForValue("FCU", "FPA", flag)) {
+        fcu.trkFpa = flag ? 1 : 0;
+        fcuRead = true;
+    }
     fcu_.SetSettings(fcu);
     // The loaded windows go out to the FCU logic at once, as the panel's own
     // pass gives them when it comes round in view. Off view (and with no FCU
     // request standing) the logic kept the windows that the air load's
     // systems reset had published (155 kt, HDG 137, 3000 ft): the autothrust,
     // engaged in SPEED, held idle through POS FRZ for 155 kt where the file
-    // had 220 kt, and the aircraft slowed from RUN.
-    if (mouseEvent_) fcu_.Process(*mouseEvent_);
+    // had 220 kt, and the aircraft slowed from RUN. A file without FCU keys
+    // (the sample's) leaves the windows as they stand, published or not: a
+    // heading window moved on the ground would disarm the plan's NAV.
+    if (fcuRead && mouseEvent_) fcu_.Process(*mouseEvent_);
 }
