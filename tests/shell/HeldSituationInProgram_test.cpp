@@ -23,25 +23,11 @@
 
 #if defined(HAVE_X11) && defined(HAVE_XTEST)
 namespace {
+using testsupport::SectionNumber;
 using namespace std::chrono_literals;
 using programtest::kRepositions;
 using programtest::kSave;
 using programtest::kStepsPerSecond;
-
-// The value of a key of a situation file's section, NAN without one.
-double ValueOf(const std::string& text, const std::string& section, const std::string& key) {
-    std::istringstream in(text);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[", 0) == 0) inside = line.rfind("[" + section + "]", 0) == 0;
-        const std::size_t eq = line.find('=');
-        if (!inside || eq == std::string::npos) continue;
-        std::string name = line.substr(0, eq);
-        name.erase(name.find_last_not_of(" \t") + 1);
-        if (name == key) return std::atof(line.c_str() + eq + 1);
-    }
-    return NAN;
-}
 
 class HeldSituationInProgramTest : public programtest::MainWindowTest {
 protected:
@@ -159,8 +145,9 @@ TEST_F(HeldSituationInProgramTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetT
         ASSERT_TRUE(RunNow()) << "RUN: state " << State();
         ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond));
         const std::string after = SaveText();
-        const double altitude = ValueOf(given, "AIRCAFT", "ALT"), speed = ValueOf(given, "AIRCAFT", "SPD");
-        const double altitudeAfter = ValueOf(after, "AIRCAFT", "ALT"), speedAfter = ValueOf(after, "AIRCAFT", "SPD");
+        const double altitude = SectionNumber(given, "AIRCAFT", "ALT"), speed = SectionNumber(given, "AIRCAFT", "SPD");
+        const double altitudeAfter = SectionNumber(after, "AIRCAFT", "ALT");
+        const double speedAfter = SectionNumber(after, "AIRCAFT", "SPD");
         std::printf("%-28s %4d s | %9.2f %9.2f | %9.2f %9.2f\n", c.name, c.seconds, altitude, altitudeAfter, speed,
                     speedAfter);
         EXPECT_NEAR(altitudeAfter, altitude, 5.0) << "ALT, m";
@@ -177,11 +164,13 @@ TEST_F(HeldSituationInProgramTest, AGroundSituationLoadedAndSavedAgainKeepsItsHe
     ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
     const std::string first = SaveText();
     ASSERT_NE(first.find("GND    = TRUE"), std::string::npos) << "saved on the ground:\n" << first;
-    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
+    const double altitude = SectionNumber(first, "AIRCAFT", "ALT");
+    const double terrain = SectionNumber(first, "ENVIROMENT", "TERRAIN");
     std::printf("the first file: ALT %.2f TERRAIN %.2f\n", altitude, terrain);
     std::string file = first;
     auto check = [&](const std::string& when) {
-        const double altitudeNow = ValueOf(file, "AIRCAFT", "ALT"), terrainNow = ValueOf(file, "ENVIROMENT", "TERRAIN");
+        const double altitudeNow = SectionNumber(file, "AIRCAFT", "ALT");
+        const double terrainNow = SectionNumber(file, "ENVIROMENT", "TERRAIN");
         std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when.c_str(), altitudeNow, terrainNow);
         EXPECT_NEAR(altitudeNow, altitude, 0.3) << when << ": ALT, m";
         EXPECT_NEAR(terrainNow, terrain, 0.1) << when << ": TERRAIN, m";

@@ -26,21 +26,7 @@
 #include "Z26_EnginesOut.h"
 
 namespace {
-
-// The value of a key of a situation file's section, NAN without one.
-double ValueOf(const std::string& text, const std::string& section, const std::string& key) {
-    std::istringstream in(text);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[", 0) == 0) inside = line.rfind("[" + section + "]", 0) == 0;
-        const std::size_t eq = line.find('=');
-        if (!inside || eq == std::string::npos) continue;
-        std::string name = line.substr(0, eq);
-        name.erase(name.find_last_not_of(" \t") + 1);
-        if (name == key) return std::atof(line.c_str() + eq + 1);
-    }
-    return NAN;
-}
+using testsupport::SectionNumber;
 
 class HeldSituationTest : public HeadlessFlightTest {
 protected:
@@ -158,7 +144,7 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
         Wait(c.seconds);
         ASSERT_EQ(State(), SimManager::kPositionFrozen) << "still waiting for RUN";
         // What the autothrust flies to, and the thrust it holds, at RUN.
-        const double fcuSpeed = ValueOf(given, "FCU", "FCUSPD"), target = D(afcs_fields::kSpeedTarget);
+        const double fcuSpeed = SectionNumber(given, "FCU", "FCUSPD"), target = D(afcs_fields::kSpeedTarget);
         const double n1 = (D(engines_out::OutputField(0, offsetof(EngineOutputArea, n1))) +
                            D(engines_out::OutputField(1, offsetof(EngineOutputArea, n1)))) / 2.0;
         EXPECT_EQ(I(autothrust_fields::kModeWord), 1) << "A/THR in SPEED";
@@ -168,9 +154,10 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
         const std::string after = Save();
         Wait(9.0);
         const std::string later = Save();
-        const double altitude = ValueOf(given, "AIRCAFT", "ALT"), speed = ValueOf(given, "AIRCAFT", "SPD");
-        const double altitudeAfter = ValueOf(after, "AIRCAFT", "ALT"), speedAfter = ValueOf(after, "AIRCAFT", "SPD");
-        const double speedLater = ValueOf(later, "AIRCAFT", "SPD");
+        const double altitude = SectionNumber(given, "AIRCAFT", "ALT"), speed = SectionNumber(given, "AIRCAFT", "SPD");
+        const double altitudeAfter = SectionNumber(after, "AIRCAFT", "ALT");
+        const double speedAfter = SectionNumber(after, "AIRCAFT", "SPD");
+        const double speedLater = SectionNumber(later, "AIRCAFT", "SPD");
         std::printf("%-28s %4.0f s | %9.2f %9.2f | %9.2f %9.2f %9.2f | %6.0f %6.1f %5.1f\n", c.name, c.seconds,
                     altitude, altitudeAfter, speed, speedAfter, speedLater, fcuSpeed, target, n1);
         EXPECT_NEAR(altitudeAfter, altitude, 5.0) << "ALT, m";
@@ -192,11 +179,13 @@ TEST_F(HeldSituationTest, AGroundSituationLoadedAndSavedAgainKeepsItsHeightAndGr
     Wait(30.0);
     const std::string first = Save();
     ASSERT_NE(first.find("GND    = TRUE"), std::string::npos) << "saved on the ground:\n" << first;
-    const double altitude = ValueOf(first, "AIRCAFT", "ALT"), terrain = ValueOf(first, "ENVIROMENT", "TERRAIN");
+    const double altitude = SectionNumber(first, "AIRCAFT", "ALT");
+    const double terrain = SectionNumber(first, "ENVIROMENT", "TERRAIN");
     std::printf("the first file: ALT %.2f TERRAIN %.2f\n", altitude, terrain);
     std::string file = first;
     auto check = [&](const std::string& when) {
-        const double altitudeNow = ValueOf(file, "AIRCAFT", "ALT"), terrainNow = ValueOf(file, "ENVIROMENT", "TERRAIN");
+        const double altitudeNow = SectionNumber(file, "AIRCAFT", "ALT");
+        const double terrainNow = SectionNumber(file, "ENVIROMENT", "TERRAIN");
         std::printf("%-12s ALT %.2f TERRAIN %.2f\n", when.c_str(), altitudeNow, terrainNow);
         EXPECT_NEAR(altitudeNow, altitude, 0.3) << when << ": ALT, m";
         EXPECT_NEAR(terrainNow, terrain, 0.1) << when << ": TERRAIN, m";

@@ -84,6 +84,20 @@ std::string PictureDir() {
     return dir;
 }
 
+double SectionNumber(const std::string& text, const std::string& section, const std::string& key) {
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[", 0) == 0) inside = line.rfind("[" + section + "]", 0) == 0;
+        const std::size_t eq = line.find('=');
+        if (!inside || eq == std::string::npos) continue;
+        std::string name = line.substr(0, eq);
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name == key) return std::atof(line.c_str() + eq + 1);
+    }
+    return NAN;
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

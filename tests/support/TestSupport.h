@@ -44,6 +44,10 @@ std::string PictureDir();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
+// The number a key of a situation file's section holds ("KEY = value" lines
+// under "[SECTION]"), NAN where the section has no such key.
+double SectionNumber(const std::string& text, const std::string& section, const std::string& key);
+
 // How many times longer than on an idle machine a bound in real time is
 // given: the one-minute load average over the processors, at least 1 and at
 // most 8. A program under test gets its share of a processor; on a machine
