@@ -26,6 +26,11 @@ public:
     // runs (into the air, or onto the ground) the modes are those of the
     // aircraft the reset gives, see ApMode.cpp.
     void FollowReset(bool resetting, bool toGround);
+    // The aircraft put onto the ground by the instructor (On Ground, Take Off
+    // Position, a LOAD of a situation saved on the ground): no mode of the
+    // flight before, and none engaged from the inputs of the air that the
+    // reset's steps still read, see ApMode.cpp.
+    void PutOnGround();
     int GetTraceValue(int mode) const;
     bool IsApproachArmed() const { return approachArmed_ != 0; }
 
@@ -39,6 +44,9 @@ private:
     void CancelApproach(bool keepLateral);
     bool ManagedVerticalCondition(bool pushed) const;
     void UpdateYawMode();
+    void ClearModesForGround();
+    void HoldForGround();
+    void NoteModeChanges();
 
     std::uint8_t allOff_ = 1;
     std::uint8_t firstEngagement_ = 0;
@@ -48,6 +56,10 @@ private:
     std::uint8_t rollOutLatch_ = 0;
     std::uint8_t resetting_ = 0;
     std::uint8_t reengage_ = 0;
+    std::uint8_t groundHold_ = 0;
+    double groundHoldTime_ = 0.0;  // s since the placing's reset ended
+    double groundSettled_ = 0.0;   // s of them on the ground without take-off thrust
+    std::uint8_t leversLeftTakeoff_ = 0;
     double lastFcuSpeed_ = 0.0;
     std::uint8_t approachArmed_ = 0;
     std::uint8_t approachActive_ = 0;

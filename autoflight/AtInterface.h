@@ -26,6 +26,8 @@ public:
     void LatchPushButton();
     void ReadInputs();
     void WriteOutputs();
+    // The A/THR column of both FMAs from the record as it stands, between two steps.
+    void PublishFmaColumn() { UpdateFmaColumn(); }
     void ResetOutputs();
     double GetCommandLimit() const { return commandLimit_; }
 

@@ -504,6 +504,11 @@ void AircraftModel::ResetEngines() {
     if (engines_) engines_->ResetEngines();
 }
 
+void AircraftModel::PutAutoflightOnGround() {
+    if (autopilot_) autopilot_->PutOnGround();
+    if (autoThrust_) autoThrust_->PutOnGround();
+}
+
 void AircraftModel::Run(int slot, double dt) {
     if (observer_) observer_->OnModelCall(slot, dt);
     if (const SlotEntry& e = EntryOf(slot); e.step) e.step(*this, dt);

@@ -118,6 +118,10 @@ public:
     void ResetSystems();
     // The instructor's at-gate reset of the engines.
     void ResetEngines();
+    // The aircraft put onto the ground by the instructor (On Ground, Take Off
+    // Position, a LOAD of a situation saved on the ground): the autopilot and
+    // the autothrust leave the modes of the flight before.
+    void PutAutoflightOnGround();
     void ReportInit(BannerLink* banner, const char* text);
 
     // True when the slot holds a model (slot 7 holds none, and a model that

@@ -29,6 +29,7 @@
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
+#include "EwdLineArea.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
 #include "GlareShieldPanelArea.h"
@@ -199,6 +200,24 @@ protected:
         std::string text;
         for (std::size_t column : {afcs_fields::kFmaThrust, afcs_fields::kFmaVertical, afcs_fields::kFmaLateral})
             for (std::size_t row = 0; row < 3; ++row) text += Cell(column + 16 * row) + "|";
+        return text;
+    }
+    // A key of the glare shield lit on either side.
+    bool Lit(glareshield::Key key) const {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (B(glareshield::LampOffset(side, key, lamp))) return true;
+        return false;
+    }
+    // The lines of the E/WD, the left area's then the right's, each in brackets.
+    std::string EwdText() const {
+        std::string text;
+        for (std::size_t offset : {EwdLineArea::kWarningOffset, EwdLineArea::kMemoOffset}) {
+            const auto& area = *reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + offset);
+            for (const EcamLineRecord& line : area.lines)
+                if (line.text[0]) text += "[" + std::string(line.text, strnlen(line.text, sizeof line.text)) + "]";
+            text += " | ";
+        }
         return text;
     }
     // Any of the four MASTER WARN lamps lit, or an aural alert asked for.
@@ -832,11 +851,11 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
-        // RUN a second after the reset has ended, as a pilot's comes: a reset
-        // onto the ground ends at its first step, and the levers it puts at
-        // idle take a few steps more to reach their detent, in which an
-        // active autothrust shows THR IDLE before their idle ends it.
-        Reposition(c.choose, 60);
+        // RUN as soon as the reset has ended, as a pilot can press it: a reset
+        // onto the ground ends at its first step, before the levers it puts
+        // at idle reach their detent, where an active autothrust showed THR
+        // IDLE until their idle ended it.
+        Reposition(c.choose);
         const double reset = AltitudeFt(), released = Time();
         std::string seen;
         auto watch = [&] {
@@ -1342,12 +1361,6 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
     } cases[] = {{"after an Approach Reset at 3,000 ft", false}, {"after a landing rolled to the stop", true}};
     IlsInterceptPosition ils{};
     ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
-    auto lit = [&](glareshield::Key key) {
-        for (int side = 0; side < 2; ++side)
-            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
-                if (B(glareshield::LampOffset(side, key, lamp))) return true;
-        return false;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.landed) {
@@ -1374,8 +1387,8 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
             if (B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp))) note("the gear lever up");
             if (I(lever_fields::DetentOf(0)) != lever_fields::kIdle || I(lever_fields::DetentOf(1)) != lever_fields::kIdle)
                 note("a thrust lever out of IDLE");
-            if (lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
-            if (lit(glareshield::kMasterWarn)) note("MASTER WARNING");
+            if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
+            if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING");
             return Time() > released + 60.0;
         });
         std::printf("%s: at most %.2f kt over the ground, %s\n", c.name, fastest, seen.c_str());
@@ -1390,6 +1403,123 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
             // From here the landing's approach.
             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
         }
+    }
+}
+
+// The aircraft put onto the ground by a LOAD of the sample (saved on the
+// ground) or by On Ground is the file's aircraft, or what On Ground gives
+// where the file is silent, whatever the flight before: the LOAD after a
+// climb to the FCU altitude (ALT*), after a take-off roll and after a
+// landing rolled to the stop; On Ground after a climb-out (SRS, CLB and NAV
+// armed) and from the ILS (LOC and G/S with the autothrust in SPEED). From
+// RUN, pressed as soon as the reset has ended, and for a minute: the FMA
+// shows nothing but what the sample's own ground shows (no engaged mode, CLB
+// and NAV armed), the flap lever stays where it was (the sample gives none,
+// and On Ground keeps it), the engines run on as they ran (the file's engine
+// lines are not read), and no MASTER CAUTION or MASTER WARNING lights. (The
+// reset's steps read the air's data, which captured ALT* again, and the
+// levers on their way to idle engaged SRS on the wheels; the FMA kept them on
+// the ground for good, and the A/THR flew THR IDLE at RUN.)
+TEST_F(RepositionFlightTest, APlacingOntoTheGroundLeavesNoModeOfTheFlightBefore) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Frames(60);
+    const std::string ground = FmaColumns();
+    std::printf("the sample's own ground: %s\n", ground.c_str());
+    // The FMA's cells, each blank or as the sample's ground shows it; empty when so.
+    auto strayCells = [&](const std::string& fma) {
+        std::string stray;
+        std::size_t at = 0, groundAt = 0;
+        for (int cell = 0; cell < 9; ++cell) {
+            const std::size_t end = fma.find('|', at), groundEnd = ground.find('|', groundAt);
+            std::string text = fma.substr(at, end - at), own = ground.substr(groundAt, groundEnd - groundAt);
+            text.erase(text.find_last_not_of(' ') + 1);
+            own.erase(own.find_last_not_of(' ') + 1);
+            if (!text.empty() && text != own) stray += text + " ";
+            at = end + 1;
+            groundAt = groundEnd + 1;
+        }
+        return stray;
+    };
+    IlsInterceptPosition ils{};
+    // Auto T/O from where the aircraft stands, flown for the time after the
+    // lift-off, then the model steps given.
+    const auto climbOut = [&](double seconds, int steps) {
+        ReleaseParkBrake();
+        Key('1');
+        dialog_->OnAutoTakeoff();
+        ASSERT_TRUE(FlyUntil(200.0, [&] { return !B(undercarriage_fields::kOnGround); })) << "no lift-off";
+        const double lifted = Time();
+        FlyUntil(seconds + 10.0, [&] { return Time() > lifted + seconds; });
+        for (int i = 0; i < steps; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    };
+    const auto load = [&] {
+        ASSERT_NO_FATAL_FAILURE(LoadSample());
+        ASSERT_EQ(SimState(), SimManager::kFrozen) << "a situation saved on the ground";
+        Release();
+    };
+    const auto onGround = [&] { Reposition([](RepoEditor& e) { e.OnGround(); }); };
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> place;
+    } cases[] = {
+        // At each of the four steps of the scheduler's cycle: the thrust
+        // levers and the autothrust are stepped one step in two or four, and
+        // the reset onto the ground lasts one.
+        {"On Ground after a climb-out", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 0)); }, onGround},
+        {"On Ground after a climb-out, a step later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 1)); }, onGround},
+        {"On Ground after a climb-out, two steps later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 2)); }, onGround},
+        {"On Ground after a climb-out, three steps later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 3)); }, onGround},
+        {"LOAD after a climb to the FCU altitude", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(100.0, 0)); }, load},
+        {"LOAD after a take-off roll",
+         [&] {
+             ReleaseParkBrake();
+             Key('1');
+             dialog_->OnAutoTakeoff();
+             ASSERT_TRUE(FlyUntil(120.0, [&] { return CasKt() > 60.0; })) << "no take-off roll";
+         },
+         load},
+        {"On Ground from the ILS",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+         },
+         onGround},
+        {"LOAD after a landing rolled to the stop",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+             ASSERT_NO_FATAL_FAILURE(LandOnTheIls(true));
+         },
+         load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        const int flaps = FlapLever();
+        const int engines = B(engines_out::kEngine1Running) + B(engines_out::kEngine2Running);
+        std::printf("%s  before: %s, flap lever %d, %d engines running, E/WD %s\n", c.name, FmaColumns().c_str(),
+                    flaps, engines, EwdText().c_str());
+        ASSERT_NO_FATAL_FAILURE(c.place());
+        const double released = Time();
+        std::string seen;
+        auto note = [&](const std::string& what) {
+            if (seen.find(what) == std::string::npos)
+                seen += what + " at " + std::to_string(static_cast<int>(Time() - released)) + " s; ";
+        };
+        FlyUntil(65.0, [&] {
+            if (const std::string stray = strayCells(FmaColumns()); !stray.empty()) note("FMA " + stray);
+            if (FlapLever() != flaps) note("the flap lever moved");
+            if (B(engines_out::kEngine1Running) + B(engines_out::kEngine2Running) != engines) note("an engine stopped");
+            if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
+            if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING");
+            return Time() > released + 60.0;
+        });
+        std::printf("%s  after a minute: %s, flap lever %d, E/WD %s; %s\n", c.name, FmaColumns().c_str(),
+                    FlapLever(), EwdText().c_str(), seen.c_str());
+        EXPECT_TRUE(B(undercarriage_fields::kOnGround)) << "on the ground";
+        EXPECT_EQ(FmaColumns(), ground) << "the FMA of the sample's own ground";
+        EXPECT_EQ(seen, "");
     }
 }
 
