@@ -1168,28 +1168,53 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
     }
 }
 
-// In Air on a day whose sea-level pressure is not the standard's, or with the
-// altimeter set away from it: released, the captain's altimeter (the
+// A reset into the air at an altitude that the altimeter reads (In Air's,
+// and the plan's level of Cruise Reposition, T/D Reposition and a cruise
+// waypoint) on a day whose sea-level pressure is not the standard's, or with
+// the altimeter set away from it: released, the captain's altimeter (the
 // barometric altitude that the autopilot and its altitude alert read) shows
-// the FCU altitude the reset sets, and flown hands off for a minute the
-// aircraft sounds no altitude alert. (Put at the height of its altitude, on
-// STD on a 1005 hPa day the aircraft read 15,226 ft against the FCU's 15,000,
-// and drifting 25 ft up it passed the alert's 250 ft and the chord sounded.)
+// the FCU altitude the reset sets, flown hands off for a minute the aircraft
+// sounds no altitude alert, and AP 1 engaged then holds that altitude. (Put at
+// the height of its altitude, on STD on a 1005 hPa day the aircraft read
+// 15,226 ft against the FCU's 15,000, and drifting 25 ft up it passed the
+// alert's 250 ft and the chord sounded; at FL250 it read 25,226 ft and AP 1
+// held it there, 226 ft above the level.)
 TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAltimeterReadsIt) {
     constexpr int kAltitudeAlertAural = 6;
+    const auto inAir = [](int box) {
+        return [box](RepoEditor& e) {
+            e.AltitudeBox(box);
+            e.InAir();
+        };
+    };
     struct Case {
         const char* name;
-        int box, feet;
+        std::function<void(RepoEditor&)> choose;
+        int feet;
         double seaLevelPressure;  // Pa; 0 for the day's own
         float baroSetting;        // the captain's EFIS setting, hPa (1013.25 is STD)
     };
     const Case cases[] = {
-        {"In Air 5000, STD, 1005 hPa at sea level", RepoEditor::k5000Ft, 5000, 100500.0, 1013.25f},
-        {"In Air 15000, STD, 1005 hPa at sea level", RepoEditor::k15000Ft, 15000, 100500.0, 1013.25f},
-        {"In Air 25000, STD, 1022 hPa at sea level", RepoEditor::k25000Ft, 25000, 102200.0, 1013.25f},
-        {"In Air 5000, the altimeter set to 1030 hPa", RepoEditor::k5000Ft, 5000, 0.0, 1030.0f},
+        // The plan's first, from the ground: the first cruise waypoint and the
+        // T/C's, then the T/D.
+        {"the first cruise waypoint at FL250, STD, 1022 hPa at sea level",
+         [](RepoEditor& e) { e.CruiseWaypoint(0); }, 25000, 102200.0, 1013.25f},
+        {"Cruise Reposition at FL250, STD, 1005 hPa at sea level", [](RepoEditor& e) { e.Cruise(); }, 25000,
+         100500.0, 1013.25f},
+        {"T/D Reposition at FL250, STD, 1005 hPa at sea level", [](RepoEditor& e) { e.Tod(); }, 25000, 100500.0,
+         1013.25f},
+        {"In Air 5000, STD, 1005 hPa at sea level", inAir(RepoEditor::k5000Ft), 5000, 100500.0, 1013.25f},
+        {"In Air 15000, STD, 1005 hPa at sea level", inAir(RepoEditor::k15000Ft), 15000, 100500.0, 1013.25f},
+        {"In Air 25000, STD, 1022 hPa at sea level", inAir(RepoEditor::k25000Ft), 25000, 102200.0, 1013.25f},
+        {"In Air 5000, the altimeter set to 1030 hPa", inAir(RepoEditor::k5000Ft), 5000, 0.0, 1030.0f},
     };
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // FL250, with the arrival: a cruise with its T/C and T/D on the short hop.
+    FmcSharedData& data = fmc_->Active().data;
+    data.CruiseAltitude = 7620.0;
+    CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
     const ApChannelData& ap = dialog_->GetAircraftModel().GetAutopilot()->Channel(0).Record();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1201,10 +1226,7 @@ TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAlti
             if (heard.empty() && I(fwc_fields::kEcamAuralCode) == kAltitudeAlertAural)
                 heard = "at " + std::to_string(Time()) + " s, " + std::to_string(ap.baroAltitude / kFoot) + " ft";
         };
-        dialogs_.reposition = [&](RepoEditor& e) {
-            e.AltitudeBox(c.box);
-            e.InAir();
-        };
+        dialogs_.reposition = c.choose;
         dialog_->OnRepositions();
         dialogs_.reposition = nullptr;
         for (int i = 0; i < 3000; ++i) {
@@ -1224,12 +1246,23 @@ TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAlti
             farthest = std::max(farthest, std::fabs(ap.baroAltitude / kFoot - fcu.altitude));
             return Time() > released + 60.0;
         });
-        std::printf("%s  height %.0f ft, the altimeter %.0f ft against the FCU's %d ft at the release (the "
-                    "autopilot's target %.0f ft), at most %.0f ft off it over the minute hands off, %s\n",
-                    c.name, AltitudeFt(), readFt, fcu.altitude, ap.fcuAltitude / kFoot, farthest,
-                    heard.empty() ? "silent" : ("altitude alert aural " + heard).c_str());
-        EXPECT_EQ(fcu.altitude, c.feet) << "the FCU altitude";
+        // AP 1 for a minute; the FCU then given back to the main window's panel.
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        const double engaged = Time();
+        double farthestWithAp = 0.0;
+        FlyUntil(65.0, [&] {
+            watch();
+            farthestWithAp = std::max(farthestWithAp, std::fabs(ap.baroAltitude / kFoot - fcu.altitude));
+            return Time() > engaged + 60.0;
+        });
+        std::printf("%s  height %.0f ft, the altimeter %.0f ft against the FCU's %d ft at the release, at most "
+                    "%.0f ft off it over the minute hands off and %.0f ft over the minute with AP %d, %s\n",
+                    c.name, AltitudeFt(), readFt, fcu.altitude, farthest, farthestWithAp,
+                    B(afcs_fields::kAutopilot1Engaged), heard.empty() ? "silent" : ("altitude alert aural " + heard).c_str());
+        EXPECT_NEAR(fcu.altitude, c.feet, 1.0) << "the FCU altitude";
         EXPECT_NEAR(readFt, c.feet, 30.0) << "ft on the altimeter at the release";
+        EXPECT_LT(farthestWithAp, 100.0) << "ft off the FCU altitude with AP 1";
         EXPECT_EQ(heard, "");
     }
 }
