@@ -79,7 +79,7 @@ void CAts::PutOnGround() {
     modeLogic_.PutOnGround();
     data_.mode = kModeNotEngaged;
     data_.command = 0.0;
-    interface_.PublishFmaColumn();
+    interface_.PublishEngagement();
 }
 
 void CAts::SetMessageSink(ApMessageSink* sink) {

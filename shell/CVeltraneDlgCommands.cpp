@@ -492,7 +492,7 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         ShellField::Put<double>(block_, ShellField::kThrustLeverDemand1, 0.0);
         ShellField::Put<double>(block_, ShellField::kThrustLeverDemand2, 0.0);
         cockpitManager_.SetGroundConfiguration(true);
-        aircraftModel_.PutAutoflightOnGround();
+        aircraftModel_.PutOnGround();
     } else {
         cockpitManager_.SetGroundConfiguration(false);
         // Put there clean, as the gear and the speeds of the resets are: a
@@ -736,12 +736,13 @@ void CVeltraneDlg::AirborneLoad() {
 
 void CVeltraneDlg::GroundLoad() {
     cockpitManager_.SetGroundConfiguration(true);
-    aircraftModel_.PutAutoflightOnGround();
-    if (!noJoystick_) return;
-    // An automatic take-off under way ends; the idle noted as the levers'
-    // last value, so that an air load after it sets them again.
-    pilotModel_.Stop();
-    pilotModel_.SyncThrustLevers(0.0);
+    if (noJoystick_) {
+        // An automatic take-off under way ends; the idle noted as the levers'
+        // last value, so that an air load after it sets them again.
+        pilotModel_.Stop();
+        pilotModel_.SyncThrustLevers(0.0);
+    }
+    aircraftModel_.PutOnGround();
 }
 
 void CVeltraneDlg::RefreshFlightManagementOutputs() {

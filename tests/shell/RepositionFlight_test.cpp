@@ -23,6 +23,7 @@
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavPanel.h"
+#include "CPhaseOfFlight.h"
 #include "CNavRadioSystem.h"
 #include "CockpitManager.h"
 #include "CockpitShm.h"
@@ -1508,15 +1509,18 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
 // where the file is silent, whatever the flight before: the LOAD after a
 // climb to the FCU altitude (ALT*), after a take-off roll and after a
 // landing rolled to the stop; On Ground after a climb-out (SRS, CLB and NAV
-// armed) and from the ILS (LOC and G/S with the autothrust in SPEED). From
-// RUN, pressed as soon as the reset has ended, and for a minute: the FMA
-// shows nothing but what the sample's own ground shows (no engaged mode, CLB
-// and NAV armed), the flap lever stays where it was (the sample gives none,
-// and On Ground keeps it), the engines run on as they ran (the file's engine
-// lines are not read), and no MASTER CAUTION or MASTER WARNING lights. (The
-// reset's steps read the air's data, which captured ALT* again, and the
+// armed, at each step of the scheduler's cycle) and from the ILS (LOC and
+// G/S with the autothrust in SPEED). From RUN, pressed as soon as the reset
+// has ended, and for a minute: the FMA shows nothing but what the sample's
+// own ground shows (no engaged mode, CLB and NAV armed), the flap lever stays
+// where it was (the sample gives none, and On Ground keeps it), the engines
+// run on as they ran (the file's engine lines are not read), and no MASTER
+// CAUTION or MASTER WARNING lights; the FMGS ends in its preflight phase.
+// (The reset's steps read the air's data, which captured ALT* again, and the
 // levers on their way to idle engaged SRS on the wheels; the FMA kept them on
-// the ground for good, and the A/THR flew THR IDLE at RUN.)
+// the ground for good, and the A/THR flew THR IDLE at RUN. The levers left in
+// CL by the climb, with the flaps up, lit the take-off CONFIG warning's
+// MASTER WARNING in the first steps after the LOAD.)
 TEST_F(RepositionFlightTest, APlacingOntoTheGroundLeavesNoModeOfTheFlightBefore) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     Frames(60);
@@ -1616,6 +1620,7 @@ TEST_F(RepositionFlightTest, APlacingOntoTheGroundLeavesNoModeOfTheFlightBefore)
                     FlapLever(), EwdText().c_str(), seen.c_str());
         EXPECT_TRUE(B(undercarriage_fields::kOnGround)) << "on the ground";
         EXPECT_EQ(FmaColumns(), ground) << "the FMA of the sample's own ground";
+        EXPECT_EQ(I(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_PREFLIGHT) << "the FMGS in its preflight phase";
         EXPECT_EQ(seen, "");
     }
 }
