@@ -158,14 +158,11 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
         fcu.trkFpa = flag ? 1 : 0;
         fcuRead = true;
     }
-    fcu_.SetSettings(fcu);
-    // The loaded windows go out to the FCU logic at once, as the panel's own
-    // pass gives them when it comes round in view. Off view (and with no FCU
-    // request standing) the logic kept the windows that the air load's
-    // systems reset had published (155 kt, HDG 137, 3000 ft): the autothrust,
-    // engaged in SPEED, held idle through POS FRZ for 155 kt where the file
-    // had 220 kt, and the aircraft slowed from RUN. A file without FCU keys
+    // The loaded windows are published at once: off view the logic kept the
+    // windows that the air load's systems reset had published (155 kt, HDG
+    // 137, 3000 ft), and the autothrust, engaged in SPEED, held idle through
+    // POS FRZ for 155 kt where the file had 220 kt. A file without FCU keys
     // (the sample's) leaves the windows as they stand, published or not: a
     // heading window moved on the ground would disarm the plan's NAV.
-    if (fcuRead && mouseEvent_) fcu_.Process(*mouseEvent_);
+    if (fcuRead) PublishFcuSettings(fcu);
 }

@@ -41,6 +41,7 @@
 #include "NavRadioArea.h"
 #include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
+#include "Picture.h"
 #include "PilotModel.h"
 #include "PilotModelFields.h"
 #include "PedestalPanelAreas.h"
@@ -1464,4 +1465,129 @@ TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterAFlightSpoolsUpAndLiftsOff) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_NO_FATAL_FAILURE(autoTakeOff(c.name));
     }
+}
+
+namespace {
+// The FCU's windows as the panel publishes them to the FCU logic (the main
+// window's panel record), against the knobs the panel shows.
+struct FcuWindows {
+    int speed = 0, heading = 0, altitude = 0;
+};
+FcuWindows Published(const void* block) {
+    const auto* p = reinterpret_cast<const FcuPanelOutputs*>(static_cast<const unsigned char*>(block) + FcuPanelOutputs::kOffset);
+    return {p->selectedSpeed, p->selectedHeading, p->selectedAltitude * 100};
+}
+
+class FcuWindowsAfterResetsTest : public RepositionFlightTest {
+protected:
+    // AP 1 engaged and, where the plan's leg is within its capture, NAV
+    // flown for a while: the FCU given back to the main window's panel
+    // after the push.
+    void ApOneAndNav() {
+        Frames(360);  // airborne for the AFCS
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
+        Frames(120);
+    }
+    // Each reset into the air, one after the other, from NAV engaged where
+    // the plan gives it: released, the FCU logic has the windows that the
+    // panel shows (the knobs the reset set), its heading the aircraft's.
+    void EveryResetGivesItsWindows() {
+        FmcSharedData& data = fmc_->Active().data;
+        data.CruiseAltitude = 7620.0;
+        CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        Fcu().external = 0;
+        Frames(10);
+        const struct Case {
+            const char* name;
+            std::function<void(RepoEditor&)> choose;
+            std::function<void()> before;
+        } cases[] = {
+            {"In Air 15000 ft", [](RepoEditor& e) { e.AltitudeBox(RepoEditor::k15000Ft); e.InAir(); }, [] {}},
+            {"T/C", [](RepoEditor& e) { e.Cruise(); }, [&] { ApOneAndNav(); }},
+            {"cruise waypoint", [](RepoEditor& e) { e.CruiseWaypoint(1); }, [&] { ApOneAndNav(); }},
+            {"T/D", [](RepoEditor& e) { e.Tod(); }, [&] { ApOneAndNav(); }},
+            {"Approach Reset", [](RepoEditor& e) { e.Approach(); },
+             [&] {
+                 ApOneAndNav();
+                 McduKey(1);  // <FMC
+                 TuneIlsOnRadNav("VPB");
+                 Fcu().external = 0;
+                 Frames(120);
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NO_FATAL_FAILURE(c.before());
+            const std::string before = FmaColumns();
+            const int headingBefore = static_cast<int>(D(flight_model_out::kHeadingDeg));
+            Reposition(c.choose);
+            FcuSettingRecord knobs{};
+            dialog_->GetCockpitManager().GetFcu().GetSettings(knobs);
+            const FcuWindows shown = Published(block_);
+            const double heading = D(flight_model_out::kHeadingDeg);
+            std::printf("%-16s from %s heading %d: knobs %d kt %d %d ft, published %d kt %d %d ft, the logic's %.0f "
+                        "%.0f ft, heading %.1f\n",
+                        c.name, before.c_str(), headingBefore, knobs.speed, knobs.heading, knobs.altitude, shown.speed,
+                        shown.heading, shown.altitude, D(afcs_fields::kHeadingTarget),
+                        D(afcs_fields::kAltitudeTarget) * 100.0, heading);
+            EXPECT_EQ(shown.speed, knobs.speed) << "the speed window";
+            EXPECT_EQ(shown.heading, knobs.heading) << "the heading window";
+            EXPECT_EQ(shown.altitude, knobs.altitude) << "the altitude window";
+            EXPECT_EQ(D(afcs_fields::kHeadingTarget), knobs.heading) << "the FCU logic's heading";
+            EXPECT_EQ(D(afcs_fields::kAltitudeTarget) * 100.0, knobs.altitude) << "the FCU logic's altitude";
+            EXPECT_LE(std::fabs(std::remainder(knobs.heading - heading, 360.0)), 1.0)
+                << "the heading window on the heading the reset gives";
+        }
+    }
+};
+// The same with the cockpit's FCU in view: the main picture large enough
+// for the view the program starts with, whose panels the cockpit processes
+// in turn.
+class FcuWindowsInViewTest : public FcuWindowsAfterResetsTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteInstallation();
+        draw::Picture picture(2000, 1800);
+        picture.Fill(draw::Rgb(70, 80, 90));
+        ASSERT_TRUE(picture.SaveBmp(dir_.File("CockpitInView.bmp")));
+        SetIniValue("Z26.ini", "MainPicture", "CockpitInView.bmp");
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        dialog_->SetViewOrigin(800, 1000);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        LoadSample();
+    }
+    bool FcuInView() const {
+        const CockpitManager& cockpit = dialog_->GetCockpitManager();
+        for (int i = 0; i < cockpit.GetVisibleCount(); ++i)
+            if (cockpit.GetVisible(i) == 20) return true;
+        return false;
+    }
+};
+}  // namespace
+
+// The FCU windows that each reset into the air sets reach the FCU logic at
+// once, the panel off view as in view: In Air at 15000 ft from the ground,
+// then from NAV with AP 1 the T/C, a cruise waypoint, the T/D and Approach
+// Reset. Released, the logic's heading and altitude are the windows the
+// panel shows, and the heading window is the heading the reset gives the
+// aircraft. (Off view the logic kept the windows of before, the start's
+// 3,000 ft at 15000 ft; and from NAV the heading of before came back into the
+// window: the synchronisation of the heading as the reset's HDG took NAV's
+// place wrote the aircraft's heading of the reset's first step, 350 where the
+// Approach Reset gave 203.)
+TEST_F(FcuWindowsAfterResetsTest, EveryResetIntoTheAirPublishesItsWindowsOffView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+TEST_F(FcuWindowsInViewTest, EveryResetIntoTheAirPublishesItsWindowsInView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_TRUE(FcuInView()) << "the FCU in the view";
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
 }
