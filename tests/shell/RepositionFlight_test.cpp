@@ -879,12 +879,13 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
 // The plan's NAV comes through a reset into the air, armed or engaged, and
 // AP 1 engaged after the release flies the plan: NAV armed on the ground
 // after the LOAD (the FMA's CLB / NAV armed), then In Air at 15000 ft; NAV
-// engaged in the climb of an Auto T/O, then In Air at 15000 ft, and from the
-// NAV that AP 1 then flies, Approach Reset. After each reset NAV is armed or
-// engaged over the first 20 s; AP 1 engaged then holds NAV, and two minutes
-// on the track is on the active leg's course and the aircraft closer to its
-// line. (An engaged NAV was taken to HDG by the reset's steps with nothing
-// armed; an armed one was disarmed at the reset's first step.)
+// engaged in the climb of an Auto T/O, then In Air at 15000 ft. After each
+// reset NAV is armed or engaged over the first 20 s; AP 1 engaged then holds
+// NAV, and two minutes on the track is on the active leg's course and the
+// aircraft closer to its line. (An engaged NAV was taken to HDG by the
+// reset's steps with nothing armed; an armed one was disarmed at the reset's
+// first step.) The Approach Reset, off the plan, does not keep it: see
+// ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser.
 TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFliesThePlan) {
     auto inAir15000 = [](RepoEditor& e) {
         e.AltitudeBox(RepoEditor::k15000Ft);
@@ -894,7 +895,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         const char* name;
         std::function<void()> before;
         std::function<void(RepoEditor&)> choose;
-        bool fliesThePlan = true;  // NAV engages and AP 1 flies the active leg
     };
     const Case cases[] = {
         // A heading selected on the ground (which disarms NAV), then the
@@ -929,16 +929,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
                  << "no NAV in the climb: " << FmaColumns();
          },
          inAir15000},
-        {"Approach Reset, NAV engaged",
-         [&] {
-             ASSERT_EQ(I(kLateralModeWord), lateral_mode::kNav) << FmaColumns();
-             McduKey(1);  // <FMC
-             TuneIlsOnRadNav("VPB");
-             Frames(120);
-         },
-         // The active leg lies back at the departure, 100 NM and more from
-         // the ILS intercept: NAV stays armed there, AP 1 in HDG.
-         [](RepoEditor& e) { e.Approach(); }, false},
     };
     auto navArmedOrEngaged = [&] {
         return I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav;
@@ -980,17 +970,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         EXPECT_EQ(lost, "") << "NAV neither armed nor engaged after the release";
         PressFcu(&FcuPanelOutputs::ap1Button);
         ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
-        if (!c.fliesThePlan) {
-            FlyUntil(65.0, [&] {
-                if (lost.empty() && !navArmedOrEngaged())
-                    lost = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
-                return Time() > released + 80.0;
-            });
-            std::printf("%s  after: %s, %.0f NM from the active leg (FROM %s TO %s)\n", c.name, FmaColumns().c_str(),
-                        offTheLeg(), Ident(0).c_str(), Ident(1).c_str());
-            EXPECT_EQ(lost, "") << "NAV neither armed nor engaged with AP 1";
-            continue;
-        }
         const bool nav = FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
         const double engaged = Time(), offAtNav = offTheLeg(), trackAtNav = trackOff();
         bool heldNav = nav;
@@ -1590,4 +1569,73 @@ TEST_F(FcuWindowsInViewTest, EveryResetIntoTheAirPublishesItsWindowsInView) {
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     ASSERT_TRUE(FcuInView()) << "the FCU in the view";
     ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+// Approach Reset from the climb with AP 1 and NAV engaged, the ILS entered
+// on RAD NAV: released in HDG on the intercept heading with nothing armed
+// (the plan's TO waypoint lies some 200 NM back), the FCU heading window on
+// that heading. AP 1 and APPR 20 s after RUN fly the intercept heading onto
+// the localiser, then capture LOC and G/S, with no heading selected and no
+// stick. (NAV came through the reset armed and engaged after RUN, turning
+// the aircraft from 203 to 252, back towards BOVVA; the window kept the
+// heading of before.)
+TEST_F(RepositionFlightTest, ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Fcu().external = 0;
+    Frames(10);
+    Reposition([](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    });
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Fcu().external = 0;
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; })) << FmaColumns();
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 3) << "CLIMB";
+    McduKey(1);  // <FMC
+    TuneIlsOnRadNav("VPB");
+    Fcu().external = 0;
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    const std::string to = Ident(1);
+    Reposition([](RepoEditor& e) { e.Approach(); });
+
+    const int intercept = static_cast<int>(ils.heading);
+    std::printf("APPROACH RESET FROM NAV  intercept heading %.1f, released on %.1f: FCU heading %d (the logic's %.0f), "
+                "FMA %s, TO %s\n",
+                ils.heading, D(flight_model_out::kHeadingDeg), Published(block_).heading,
+                D(afcs_fields::kHeadingTarget), FmaColumns().c_str(), Ident(1).c_str());
+    EXPECT_EQ(Published(block_).heading, intercept) << "the FCU heading window";
+    EXPECT_EQ(D(afcs_fields::kHeadingTarget), intercept) << "the FCU logic's heading";
+    EXPECT_EQ(I(kLateralModeWord), lateral_mode::kHeading) << FmaColumns();
+    const double released = Time();
+    std::string nav;
+    FlyUntil(25.0, [&] {
+        if (nav.empty() && (I(kLateralModeWord) == lateral_mode::kNav ||
+                            I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav))
+            nav = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+        return Time() > released + 20.0;
+    });
+    EXPECT_EQ(nav, "") << "NAV armed or engaged towards " << to;
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    PressFcu(&FcuPanelOutputs::apprButton);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+    // Up to the capture the heading stays between the intercept heading and
+    // the localiser's course, 20 degrees less.
+    double farthest = 0.0, locCaptured = -1.0;
+    const bool gs = FlyUntil(600.0, [&] {
+        const int lateral = I(kLateralModeWord);
+        if (locCaptured < 0.0 && (lateral == lateral_mode::kLoc || lateral == lateral_mode::kLocCapture))
+            locCaptured = Time() - released;
+        if (locCaptured < 0.0)
+            farthest = std::max(farthest, std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - (ils.heading - 10.0), 360.0)));
+        return I(kPitchModeWord) == pitch_mode::kGlideSlopeCapture || I(kPitchModeWord) == pitch_mode::kGlideSlope;
+    });
+    std::printf("APPROACH RESET FROM NAV  LOC captured %.0f s after RUN, at most %.1f deg from the intercept's "
+                "middle before it; G/S %s, FMA %s\n",
+                locCaptured, farthest, gs ? "captured" : "NOT captured", FmaColumns().c_str());
+    EXPECT_GE(locCaptured, 0.0) << "LOC captured";
+    EXPECT_LT(farthest, 15.0) << "deg off the intercept before LOC";
+    EXPECT_TRUE(gs) << "G/S captured after LOC";
 }
