@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "AeroInputFields.h"
 #include "AirDataArea.h"
@@ -449,33 +450,52 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
 
 
 // Approach Reset a few seconds after Quick Start (engines), while the quick
-// start still holds the cores running: the levers at idle give idle thrust
-// straight after the reset, as they do once the hold has long ended, and the
-// aircraft does not climb away from the intercept.
-TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleThrust) {
-    IlsInterceptPosition ils{};
-    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
-
-    dialogs_.quickStart = QuickStartData::kEngines;
-    dialog_->OnQuickStart();
-    Frames(240);  // 4 s, well inside the quick start's hold
-    Reposition([&](RepoEditor& e) { e.Approach(); });
-    dialog_->OnKeyDown('X');  // the thrust levers to idle
-    Frames(3);
-    dialog_->OnKeyUp('X');
-    const double reset = AltitudeFt(), start = Time();
+// start still holds the cores running, and the same Approach Reset without
+// it: with the levers at idle the engines give the same thrust either way
+// (within 10 % and 10 kN at every second of the first 20 s after the reset),
+// and the aircraft does not climb away from the intercept: in the air the
+// hold leaves a core that runs as it is. (Its pin held the running cores at
+// the start's spool speeds for its 20 s, whatever the levers and the
+// autothrust asked for: 198 kN a second after the reset where the same reset
+// without the quick start gave 143 kN; before that the rate-limited N1 wound
+// up under the pinned fan, near full thrust at the idle lever.)
+TEST_F(RepositionFlightTest, AQuickStartInTheAirLeavesTheRunningEnginesAsTheyAre) {
     auto thrust = [&] { return engines_out::OutputArea(block_, 0)->thrust + engines_out::OutputArea(block_, 1)->thrust; };
-    double highest = 0.0;
-    ASSERT_TRUE(FlyUntil(60.0, [&] {
-        if (Time() > start + 1.0 && Time() < start + 20.0) highest = std::max(highest, thrust());
-        return Time() > start + 30.0;
-    }));
-    const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
-    const double settled = thrust();
-    std::printf("QUICK START + APPROACH RESET  thrust %.0f kN in the hold, %.0f kN 30 s after, %+.0f ft/min\n",
-                highest / 1000.0, settled / 1000.0, climb);
-    EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
-    EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    std::vector<double> traces[2];
+    for (int quickStart = 0; quickStart < 2; ++quickStart) {
+        // Each a new flight to the same place.
+        if (quickStart) {
+            ASSERT_NO_FATAL_FAILURE(RestartFlight());
+            dialogs_.quickStart = QuickStartData::kEngines;
+        }
+        IlsInterceptPosition ils{};
+        ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        if (quickStart) {
+            dialogs_.quickStart = QuickStartData::kEngines;
+            dialog_->OnQuickStart();
+        }
+        Frames(240);  // 4 s, well inside the quick start's hold
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        dialog_->OnKeyDown('X');  // the thrust levers to idle
+        Frames(3);
+        dialog_->OnKeyUp('X');
+        const double reset = AltitudeFt(), start = Time();
+        ASSERT_TRUE(FlyUntil(60.0, [&] {
+            if (Time() >= start + traces[quickStart].size() + 1.0 && traces[quickStart].size() < 20)
+                traces[quickStart].push_back(thrust());
+            return Time() > start + 30.0;
+        }));
+        const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
+        std::printf("%s APPROACH RESET  thrust %.0f kN 1 s after, %.0f kN 20 s after, N1 %.1f, %+.0f ft/min\n",
+                    quickStart ? "QUICK START +" : "             ", traces[quickStart].front() / 1000.0,
+                    traces[quickStart].back() / 1000.0, D(engines_out::kEngine1N1), climb);
+        EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    }
+    ASSERT_EQ(traces[0].size(), traces[1].size());
+    double worst = 0.0;
+    for (std::size_t i = 0; i < traces[0].size(); ++i)
+        worst = std::max(worst, std::fabs(traces[1][i] - traces[0][i]) - (0.1 * traces[0][i] + 10000.0));
+    EXPECT_LE(worst, 0.0) << "N beyond the bound between the thrust in the hold and without it";
 }
 
 // The resets into the air end trimmed: the trim runs to its end (it takes some
