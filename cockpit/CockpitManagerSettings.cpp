@@ -139,7 +139,8 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
 
     FcuSettingRecord fcu;
     fcu_.GetSettings(fcu);
-    bool fcuRead = reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    const bool speedRead = reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    bool fcuRead = speedRead;
     fcuRead = reader->LookForValue("FCU", "FCUHDG", fcu.heading) || fcuRead;
     fcuRead = reader->LookForValue("FCU", "FCUALT", fcu.altitude) || fcuRead;
     fcuRead = reader->LookForValue("FCU", "FCUA100", fcu.altitude100) || fcuRead;
@@ -165,4 +166,12 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     // (the sample's) leaves the windows as they stand, published or not: a
     // heading window moved on the ground would disarm the plan's NAV.
     if (fcuRead) PublishFcuSettings(fcu);
+    // A situation saved in the air flies on at its FCU window's speed,
+    // selected as the In Air reset selects its own. The FCU logic kept the
+    // speed mode of the flight before: managed after a ground situation had
+    // run (V2 on the ground), so that the autothrust flew the managed target
+    // (250 kt where the file had 220 kt) and, the FCU in view, the window
+    // followed it (189 kt, then selected there).
+    const bool airborne = block[GenericBlock::kSituationLoaded] && !block[GenericBlock::kSituationOnGround];
+    if (speedRead && airborne) fcu_.SelectSpeed();
 }
