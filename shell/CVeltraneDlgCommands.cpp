@@ -720,6 +720,11 @@ void CVeltraneDlg::BeginLoad() {
     // that the file goes in over an aircraft that has taken its start, as for
     // any later LOAD.
     while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
+    // The situation before goes with its position freeze: a LOAD made in the
+    // POS FRZ of a reset or of another LOAD would otherwise end a ground
+    // file in POS FRZ, where it ends FROZEN from a running simulator. A
+    // reset still running (the Load button refuses then) keeps its own.
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) != SimManager::kResetting) ReleasePosition();
     SetSimState(3);
     SetCrashHoldOff(1000);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AeroInputFields.h"
@@ -800,6 +801,69 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
         EXPECT_GT(along * std::cos(angle), 500.0) << "m along the runway at the lift-off";
         EXPECT_NEAR(AltitudeFt(), egll.elevation / kFoot, 40.0) << "lifted off at the runway's elevation";
     }
+}
+
+
+// A new FROM/TO on INIT with the sample's origin, EGLL/LFPG typed and no
+// company route taken (RETURN): the plan is EGLL, a discontinuity and LFPG,
+// with no runway, though the take-off data of the sample's 27R stay (the data
+// screen's take-off card reads them still). Auto T/O refuses, saying that no
+// departure runway is known, and Repositions greys Take Off Position with its
+// reason; 27R chosen again on the DEPARTURE page and inserted gives both
+// back. (Auto T/O went on to ask for the park brake, and Take Off Position
+// was offered on 27R, a runway that the plan no longer had.)
+TEST_F(RepositionFlightTest, ANewFromToOfTheSameOriginHasNoDepartureRunwayUntilOneIsChosen) {
+    constexpr int kInitKey = 4;
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return fmc_->IsPowered(); })) << "the MCDUs not powered";
+    Frames(120);
+    McduKey(1);  // <FMC
+    McduFunctionKey(kInitKey);
+    EnterOnMcdu("EGLL/LFPG", 7);
+    McduKey(6);  // <RETURN from the company routes: none taken
+    Frames(60);
+    ASSERT_EQ(Ident(0), "EGLL");
+    ASSERT_TRUE(Route().GetWayPoint(1) && Route().GetWayPoint(1)->IsDiscontinuity()) << Ident(1);
+    ASSERT_EQ(Ident(2), "LFPG");
+    EXPECT_STREQ(fmc_->GetTakeOffDataText(), "EGLL27R") << "INIT keeps the take-off data";
+    const auto autoTakeOff = [&] {
+        view_.messages.clear();
+        dialog_->OnAutoTakeoff();
+        return view_.messages.empty() ? std::string() : view_.messages[0].text;
+    };
+    // Take Off Position in the Repositions dialog: offered or not, and the text beside it.
+    const auto takeOffPosition = [&] {
+        std::pair<bool, std::string> offer;
+        dialogs_.reposition = [&](RepoEditor& e) {
+            offer = {e.IsEnabled(RepoEditor::kTakeOff), e.Text(RepoEditor::kTakeOffText)};
+        };
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        return offer;
+    };
+    const std::string parkBrake = "Please release the Park Brake\nbefore selecting Auto Take off";
+    EXPECT_EQ(autoTakeOff(),
+              "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page");
+    EXPECT_EQ(dialog_->GetPilotModel().GetState(), 0) << "no take-off armed";
+    EXPECT_EQ(takeOffPosition(),
+              std::make_pair(false, std::string("No MCDU T/O position data available\nto perform a take off "
+                                                "reset\nPlease enter a departure runway in the MCDU")));
+    // DEPARTURE from the F-PLN's FROM line: runway 27R, INSERT.
+    McduFunctionKey(kFlightPlanKey);
+    McduKey(1);
+    McduKey(1);
+    Frames(60);
+    int row = -1;
+    for (int r = 0; r < McduScreenBlock::kRows && row < 0; ++r)
+        if (McduText(McduScreen().dataLines[r]).find("ILS27R") != std::string::npos) row = r;
+    ASSERT_GE(row, 0) << "no ILS27R on the DEPARTURE page";
+    McduKey(row + 1);
+    McduKey(12);  // INSERT
+    Frames(60);
+    ASSERT_EQ(Ident(0), "EGLL27R");
+    EXPECT_EQ(autoTakeOff(), parkBrake);
+    EXPECT_EQ(takeOffPosition(),
+              std::make_pair(true, std::string("Position reset to take off position on selected departure runway")));
 }
 
 
