@@ -43,20 +43,21 @@ void ApMode::Reset() {
 // A reset puts the aircraft elsewhere, level at its altitude and speed (or on
 // its wheels): no mode armed or flown for the flight before applies there.
 // While it runs the approach and every armed mode but NAV (the plan's, which
-// the repositions onto the plan fly on) are cleared (a NAV engaged where the
-// reposition holds HDG is armed, see HoldHeadingForReset); in the air an approach,
+// the repositions onto the plan fly on, unless the reset does not keep it)
+// are cleared (a NAV engaged where the reposition holds HDG is armed, see
+// HoldHeadingForReset); in the air an approach,
 // runway or go-around lateral mode becomes HDG (TRK), and every vertical mode
 // but the altitude holds and the managed one becomes ALT, holding the
 // altitude at which it is engaged (no capture offset); on the ground both are
 // none, as the flight directors give them there. The vertical mode is engaged
 // again at every step of the reset and at the first step after it, so that
 // its target is the new aircraft's, not the one it had before.
-void ApMode::FollowReset(bool resetting, bool toGround) {
+void ApMode::FollowReset(bool resetting, bool toGround, bool keepNav) {
     resetting_ = resetting;
     if (!resetting || allOff_) return;
     ApChannelData& d = *data_;
     d.pitchArmed = 0;
-    if (d.lateralArmed != lateral_mode::kNav) d.lateralArmed = 0;
+    if (d.lateralArmed != lateral_mode::kNav || !keepNav) d.lateralArmed = 0;
     approachArmed_ = approachActive_ = 0;
     rollOutLatch_ = 0;
     if (toGround) {
@@ -64,7 +65,7 @@ void ApMode::FollowReset(bool resetting, bool toGround) {
     } else {
         const int lm = d.lateralMode;
         if (IsLateralApproach(lm) || lm == lateral_mode::kRunway || lm == lateral_mode::kRunwayTrack ||
-            lm == lateral_mode::kGoAroundTrack)
+            lm == lateral_mode::kGoAroundTrack || (lm == lateral_mode::kNav && !keepNav))
             d.lateralMode = HdgOrTrk();
         const int pm = d.pitchMode;
         if (pm != pitch_mode::kAltHold && pm != pitch_mode::kAltHoldButton && pm != pitch_mode::kManaged)

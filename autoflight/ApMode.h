@@ -14,9 +14,10 @@ public:
     void SetPitchMode(int mode) { data_->pitchMode = mode; }
     void SetLateralMode(int mode) { data_->lateralMode = mode; }
     // The reposition's HDG (TRK) at each of its steps; a NAV engaged there is
-    // armed, to engage again once the reset has ended.
-    void HoldHeadingForReset() {
-        if (data_->lateralMode == lateral_mode::kNav) data_->lateralArmed = lateral_mode::kNav;
+    // armed, to engage again once the reset has ended, where the reset keeps
+    // the plan's NAV.
+    void HoldHeadingForReset(bool keepNav) {
+        if (data_->lateralMode == lateral_mode::kNav && keepNav) data_->lateralArmed = lateral_mode::kNav;
         data_->lateralMode = HdgOrTrk();
     }
     void DisarmNav() {
@@ -24,8 +25,9 @@ public:
     }
     // Called every step, before the powered or unpowered step: while a reset
     // runs (into the air, or onto the ground) the modes are those of the
-    // aircraft the reset gives, see ApMode.cpp.
-    void FollowReset(bool resetting, bool toGround);
+    // aircraft the reset gives, see ApMode.cpp; keepNav: the plan's NAV
+    // comes through it.
+    void FollowReset(bool resetting, bool toGround, bool keepNav = true);
     int GetTraceValue(int mode) const;
     bool IsApproachArmed() const { return approachArmed_ != 0; }
 

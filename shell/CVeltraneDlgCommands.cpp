@@ -506,7 +506,10 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         // choice confirmed) leaves an aircraft on the ground on its wheels.
         if (simManager_->GetStateWord() == SimManager::kResetting)
             simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 0.0);
-        cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+        // The altitude in whole feet, rounded first: a cruise waypoint's level
+        // comes from metres (7620 m is 24999.99.. ft), and its integer part
+        // gave the FCU 24999 ft, which its logic flew as 24900.
+        cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(std::round(r.Altitude)), 0);
         // The Approach Reset and the In Air resets are trimmed at their own
         // speed, which the FCU now shows; a managed speed would have the
         // autothrust fly the phase's (green dot in the approach, 250 kt in

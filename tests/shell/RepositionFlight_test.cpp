@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AeroInputFields.h"
 #include "AirDataArea.h"
@@ -42,6 +43,7 @@
 #include "NavRadioArea.h"
 #include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
+#include "Picture.h"
 #include "PilotModel.h"
 #include "PilotModelFields.h"
 #include "PedestalPanelAreas.h"
@@ -449,33 +451,52 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
 
 
 // Approach Reset a few seconds after Quick Start (engines), while the quick
-// start still holds the cores running: the levers at idle give idle thrust
-// straight after the reset, as they do once the hold has long ended, and the
-// aircraft does not climb away from the intercept.
-TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleThrust) {
-    IlsInterceptPosition ils{};
-    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
-
-    dialogs_.quickStart = QuickStartData::kEngines;
-    dialog_->OnQuickStart();
-    Frames(240);  // 4 s, well inside the quick start's hold
-    Reposition([&](RepoEditor& e) { e.Approach(); });
-    dialog_->OnKeyDown('X');  // the thrust levers to idle
-    Frames(3);
-    dialog_->OnKeyUp('X');
-    const double reset = AltitudeFt(), start = Time();
+// start still holds the cores running, and the same Approach Reset without
+// it: with the levers at idle the engines give the same thrust either way
+// (within 10 % and 10 kN at every second of the first 20 s after the reset),
+// and the aircraft does not climb away from the intercept: in the air the
+// hold leaves a core that runs as it is. (Its pin held the running cores at
+// the start's spool speeds for its 20 s, whatever the levers and the
+// autothrust asked for: 198 kN a second after the reset where the same reset
+// without the quick start gave 143 kN; before that the rate-limited N1 wound
+// up under the pinned fan, near full thrust at the idle lever.)
+TEST_F(RepositionFlightTest, AQuickStartInTheAirLeavesTheRunningEnginesAsTheyAre) {
     auto thrust = [&] { return engines_out::OutputArea(block_, 0)->thrust + engines_out::OutputArea(block_, 1)->thrust; };
-    double highest = 0.0;
-    ASSERT_TRUE(FlyUntil(60.0, [&] {
-        if (Time() > start + 1.0 && Time() < start + 20.0) highest = std::max(highest, thrust());
-        return Time() > start + 30.0;
-    }));
-    const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
-    const double settled = thrust();
-    std::printf("QUICK START + APPROACH RESET  thrust %.0f kN in the hold, %.0f kN 30 s after, %+.0f ft/min\n",
-                highest / 1000.0, settled / 1000.0, climb);
-    EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
-    EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    std::vector<double> traces[2];
+    for (int quickStart = 0; quickStart < 2; ++quickStart) {
+        // Each a new flight to the same place.
+        if (quickStart) {
+            ASSERT_NO_FATAL_FAILURE(RestartFlight());
+            dialogs_.quickStart = QuickStartData::kEngines;
+        }
+        IlsInterceptPosition ils{};
+        ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        if (quickStart) {
+            dialogs_.quickStart = QuickStartData::kEngines;
+            dialog_->OnQuickStart();
+        }
+        Frames(240);  // 4 s, well inside the quick start's hold
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        dialog_->OnKeyDown('X');  // the thrust levers to idle
+        Frames(3);
+        dialog_->OnKeyUp('X');
+        const double reset = AltitudeFt(), start = Time();
+        ASSERT_TRUE(FlyUntil(60.0, [&] {
+            if (Time() >= start + traces[quickStart].size() + 1.0 && traces[quickStart].size() < 20)
+                traces[quickStart].push_back(thrust());
+            return Time() > start + 30.0;
+        }));
+        const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
+        std::printf("%s APPROACH RESET  thrust %.0f kN 1 s after, %.0f kN 20 s after, N1 %.1f, %+.0f ft/min\n",
+                    quickStart ? "QUICK START +" : "             ", traces[quickStart].front() / 1000.0,
+                    traces[quickStart].back() / 1000.0, D(engines_out::kEngine1N1), climb);
+        EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    }
+    ASSERT_EQ(traces[0].size(), traces[1].size());
+    double worst = 0.0;
+    for (std::size_t i = 0; i < traces[0].size(); ++i)
+        worst = std::max(worst, std::fabs(traces[1][i] - traces[0][i]) - (0.1 * traces[0][i] + 10000.0));
+    EXPECT_LE(worst, 0.0) << "N beyond the bound between the thrust in the hold and without it";
 }
 
 // The resets into the air end trimmed: the trim runs to its end (it takes some
@@ -942,12 +963,13 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
 // The plan's NAV comes through a reset into the air, armed or engaged, and
 // AP 1 engaged after the release flies the plan: NAV armed on the ground
 // after the LOAD (the FMA's CLB / NAV armed), then In Air at 15000 ft; NAV
-// engaged in the climb of an Auto T/O, then In Air at 15000 ft, and from the
-// NAV that AP 1 then flies, Approach Reset. After each reset NAV is armed or
-// engaged over the first 20 s; AP 1 engaged then holds NAV, and two minutes
-// on the track is on the active leg's course and the aircraft closer to its
-// line. (An engaged NAV was taken to HDG by the reset's steps with nothing
-// armed; an armed one was disarmed at the reset's first step.)
+// engaged in the climb of an Auto T/O, then In Air at 15000 ft. After each
+// reset NAV is armed or engaged over the first 20 s; AP 1 engaged then holds
+// NAV, and two minutes on the track is on the active leg's course and the
+// aircraft closer to its line. (An engaged NAV was taken to HDG by the
+// reset's steps with nothing armed; an armed one was disarmed at the reset's
+// first step.) The Approach Reset, off the plan, does not keep it: see
+// ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser.
 TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFliesThePlan) {
     auto inAir15000 = [](RepoEditor& e) {
         e.AltitudeBox(RepoEditor::k15000Ft);
@@ -957,7 +979,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         const char* name;
         std::function<void()> before;
         std::function<void(RepoEditor&)> choose;
-        bool fliesThePlan = true;  // NAV engages and AP 1 flies the active leg
     };
     const Case cases[] = {
         // A heading selected on the ground (which disarms NAV), then the
@@ -992,16 +1013,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
                  << "no NAV in the climb: " << FmaColumns();
          },
          inAir15000},
-        {"Approach Reset, NAV engaged",
-         [&] {
-             ASSERT_EQ(I(kLateralModeWord), lateral_mode::kNav) << FmaColumns();
-             McduKey(1);  // <FMC
-             TuneIlsOnRadNav("VPB");
-             Frames(120);
-         },
-         // The active leg lies back at the departure, 100 NM and more from
-         // the ILS intercept: NAV stays armed there, AP 1 in HDG.
-         [](RepoEditor& e) { e.Approach(); }, false},
     };
     auto navArmedOrEngaged = [&] {
         return I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav;
@@ -1043,17 +1054,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         EXPECT_EQ(lost, "") << "NAV neither armed nor engaged after the release";
         PressFcu(&FcuPanelOutputs::ap1Button);
         ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
-        if (!c.fliesThePlan) {
-            FlyUntil(65.0, [&] {
-                if (lost.empty() && !navArmedOrEngaged())
-                    lost = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
-                return Time() > released + 80.0;
-            });
-            std::printf("%s  after: %s, %.0f NM from the active leg (FROM %s TO %s)\n", c.name, FmaColumns().c_str(),
-                        offTheLeg(), Ident(0).c_str(), Ident(1).c_str());
-            EXPECT_EQ(lost, "") << "NAV neither armed nor engaged with AP 1";
-            continue;
-        }
         const bool nav = FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
         const double engaged = Time(), offAtNav = offTheLeg(), trackAtNav = trackOff();
         bool heldNav = nav;
@@ -1528,4 +1528,198 @@ TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterAFlightSpoolsUpAndLiftsOff) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_NO_FATAL_FAILURE(autoTakeOff(c.name));
     }
+}
+
+namespace {
+// The FCU's windows as the panel publishes them to the FCU logic (the main
+// window's panel record), against the knobs the panel shows.
+struct FcuWindows {
+    int speed = 0, heading = 0, altitude = 0;
+};
+FcuWindows Published(const void* block) {
+    const auto* p = reinterpret_cast<const FcuPanelOutputs*>(static_cast<const unsigned char*>(block) + FcuPanelOutputs::kOffset);
+    return {p->selectedSpeed, p->selectedHeading, p->selectedAltitude * 100};
+}
+
+class FcuWindowsAfterResetsTest : public RepositionFlightTest {
+protected:
+    // AP 1 engaged and, where the plan's leg is within its capture, NAV
+    // flown for a while: the FCU given back to the main window's panel
+    // after the push.
+    void ApOneAndNav() {
+        Frames(360);  // airborne for the AFCS
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
+        Frames(120);
+    }
+    // Each reset into the air, one after the other, from NAV engaged where
+    // the plan gives it: released, the FCU logic has the windows that the
+    // panel shows (the knobs the reset set), its heading the aircraft's.
+    void EveryResetGivesItsWindows() {
+        FmcSharedData& data = fmc_->Active().data;
+        data.CruiseAltitude = 7620.0;
+        CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        Fcu().external = 0;
+        Frames(10);
+        const struct Case {
+            const char* name;
+            std::function<void(RepoEditor&)> choose;
+            std::function<void()> before;
+        } cases[] = {
+            {"In Air 15000 ft", [](RepoEditor& e) { e.AltitudeBox(RepoEditor::k15000Ft); e.InAir(); }, [] {}},
+            {"T/C", [](RepoEditor& e) { e.Cruise(); }, [&] { ApOneAndNav(); }},
+            {"cruise waypoint", [](RepoEditor& e) { e.CruiseWaypoint(1); }, [&] { ApOneAndNav(); }},
+            {"T/D", [](RepoEditor& e) { e.Tod(); }, [&] { ApOneAndNav(); }},
+            {"Approach Reset", [](RepoEditor& e) { e.Approach(); },
+             [&] {
+                 ApOneAndNav();
+                 McduKey(1);  // <FMC
+                 TuneIlsOnRadNav("VPB");
+                 Fcu().external = 0;
+                 Frames(120);
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NO_FATAL_FAILURE(c.before());
+            const std::string before = FmaColumns();
+            const int headingBefore = static_cast<int>(D(flight_model_out::kHeadingDeg));
+            Reposition(c.choose);
+            FcuSettingRecord knobs{};
+            dialog_->GetCockpitManager().GetFcu().GetSettings(knobs);
+            const FcuWindows shown = Published(block_);
+            const double heading = D(flight_model_out::kHeadingDeg);
+            std::printf("%-16s from %s heading %d: knobs %d kt %d %d ft, published %d kt %d %d ft, the logic's %.0f "
+                        "%.0f ft, heading %.1f\n",
+                        c.name, before.c_str(), headingBefore, knobs.speed, knobs.heading, knobs.altitude, shown.speed,
+                        shown.heading, shown.altitude, D(afcs_fields::kHeadingTarget),
+                        D(afcs_fields::kAltitudeTarget) * 100.0, heading);
+            EXPECT_EQ(shown.speed, knobs.speed) << "the speed window";
+            EXPECT_EQ(shown.heading, knobs.heading) << "the heading window";
+            EXPECT_EQ(shown.altitude, knobs.altitude) << "the altitude window";
+            EXPECT_EQ(D(afcs_fields::kHeadingTarget), knobs.heading) << "the FCU logic's heading";
+            EXPECT_EQ(D(afcs_fields::kAltitudeTarget) * 100.0, knobs.altitude) << "the FCU logic's altitude";
+            EXPECT_LE(std::fabs(std::remainder(knobs.heading - heading, 360.0)), 1.0)
+                << "the heading window on the heading the reset gives";
+        }
+    }
+};
+// The same with the cockpit's FCU in view: the main picture large enough
+// for the view the program starts with, whose panels the cockpit processes
+// in turn.
+class FcuWindowsInViewTest : public FcuWindowsAfterResetsTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteInstallation();
+        draw::Picture picture(2000, 1800);
+        picture.Fill(draw::Rgb(70, 80, 90));
+        ASSERT_TRUE(picture.SaveBmp(dir_.File("CockpitInView.bmp")));
+        SetIniValue("Z26.ini", "MainPicture", "CockpitInView.bmp");
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        dialog_->SetViewOrigin(800, 1000);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        LoadSample();
+    }
+    bool FcuInView() const {
+        const CockpitManager& cockpit = dialog_->GetCockpitManager();
+        for (int i = 0; i < cockpit.GetVisibleCount(); ++i)
+            if (cockpit.GetVisible(i) == 20) return true;
+        return false;
+    }
+};
+}  // namespace
+
+// The FCU windows that each reset into the air sets reach the FCU logic at
+// once, the panel off view as in view: In Air at 15000 ft from the ground,
+// then from NAV with AP 1 the T/C, a cruise waypoint, the T/D and Approach
+// Reset. Released, the logic's heading and altitude are the windows the
+// panel shows, and the heading window is the heading the reset gives the
+// aircraft. (Off view the logic kept the windows of before, the start's
+// 3,000 ft at 15000 ft; and from NAV the heading of before came back into the
+// window: the synchronisation of the heading as the reset's HDG took NAV's
+// place wrote the aircraft's heading of the reset's first step, 350 where the
+// Approach Reset gave 203.)
+TEST_F(FcuWindowsAfterResetsTest, EveryResetIntoTheAirPublishesItsWindowsOffView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+TEST_F(FcuWindowsInViewTest, EveryResetIntoTheAirPublishesItsWindowsInView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_TRUE(FcuInView()) << "the FCU in the view";
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+// Approach Reset from the climb with AP 1 and NAV engaged, the ILS entered
+// on RAD NAV: released in HDG on the intercept heading with nothing armed
+// (the plan's TO waypoint lies some 200 NM back), the FCU heading window on
+// that heading. AP 1 and APPR 20 s after RUN fly the intercept heading onto
+// the localiser, then capture LOC and G/S, with no heading selected and no
+// stick. (NAV came through the reset armed and engaged after RUN, turning
+// the aircraft from 203 to 252, back towards BOVVA; the window kept the
+// heading of before.)
+TEST_F(RepositionFlightTest, ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Fcu().external = 0;
+    Frames(10);
+    Reposition([](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    });
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Fcu().external = 0;
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; })) << FmaColumns();
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 3) << "CLIMB";
+    McduKey(1);  // <FMC
+    TuneIlsOnRadNav("VPB");
+    Fcu().external = 0;
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    const std::string to = Ident(1);
+    Reposition([](RepoEditor& e) { e.Approach(); });
+
+    const int intercept = static_cast<int>(ils.heading);
+    std::printf("APPROACH RESET FROM NAV  intercept heading %.1f, released on %.1f: FCU heading %d (the logic's %.0f), "
+                "FMA %s, TO %s\n",
+                ils.heading, D(flight_model_out::kHeadingDeg), Published(block_).heading,
+                D(afcs_fields::kHeadingTarget), FmaColumns().c_str(), Ident(1).c_str());
+    EXPECT_EQ(Published(block_).heading, intercept) << "the FCU heading window";
+    EXPECT_EQ(D(afcs_fields::kHeadingTarget), intercept) << "the FCU logic's heading";
+    EXPECT_EQ(I(kLateralModeWord), lateral_mode::kHeading) << FmaColumns();
+    const double released = Time();
+    std::string nav;
+    FlyUntil(25.0, [&] {
+        if (nav.empty() && (I(kLateralModeWord) == lateral_mode::kNav ||
+                            I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav))
+            nav = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+        return Time() > released + 20.0;
+    });
+    EXPECT_EQ(nav, "") << "NAV armed or engaged towards " << to;
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    PressFcu(&FcuPanelOutputs::apprButton);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+    // Up to the capture the heading stays between the intercept heading and
+    // the localiser's course, 20 degrees less.
+    double farthest = 0.0, locCaptured = -1.0;
+    const bool gs = FlyUntil(600.0, [&] {
+        const int lateral = I(kLateralModeWord);
+        if (locCaptured < 0.0 && (lateral == lateral_mode::kLoc || lateral == lateral_mode::kLocCapture))
+            locCaptured = Time() - released;
+        if (locCaptured < 0.0)
+            farthest = std::max(farthest, std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - (ils.heading - 10.0), 360.0)));
+        return I(kPitchModeWord) == pitch_mode::kGlideSlopeCapture || I(kPitchModeWord) == pitch_mode::kGlideSlope;
+    });
+    std::printf("APPROACH RESET FROM NAV  LOC captured %.0f s after RUN, at most %.1f deg from the intercept's "
+                "middle before it; G/S %s, FMA %s\n",
+                locCaptured, farthest, gs ? "captured" : "NOT captured", FmaColumns().c_str());
+    EXPECT_GE(locCaptured, 0.0) << "LOC captured";
+    EXPECT_LT(farthest, 15.0) << "deg off the intercept before LOC";
+    EXPECT_TRUE(gs) << "G/S captured after LOC";
 }
