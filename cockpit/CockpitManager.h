@@ -171,6 +171,9 @@ public:
 
     void SaveSettings(SettingsFileClass* file);
     void LoadSettings(SettingsFileClass* file);
+    // The FCU's knobs set from the record and its windows published to the
+    // FCU logic at once, wherever the view is.
+    void PublishFcuSettings(const FcuSettingRecord& record);
     // The FCU's windows set and published at once (see PublishFcuSettings).
     void SetFcuSettings(int speed, int heading, int altitude, int verticalSpeed);
     void SetGroundConfiguration(bool onGround);
@@ -252,9 +255,6 @@ private:
     bool InitialisePanel(int id, const char* folder);
     void ProcessPanel(int id, const CockpitMouseEvent& event);
     void ProcessAllPanels();
-    // The FCU's knobs set from the record and its windows published to the
-    // FCU logic at once, wherever the view is.
-    void PublishFcuSettings(const FcuSettingRecord& record);
     void Enqueue(int id, const CockpitMouseEvent& event);
     // The oldest pending event, handed to its panel at its own point; the id, -1 for none.
     int ReplayPending();

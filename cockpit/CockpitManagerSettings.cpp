@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AdirsPanelArea.h"
+#include "AfcsFields.h"
 #include "BlockField.h"
 #include "CNavPanel.h"
 #include "ClockPanelArea.h"
@@ -99,6 +100,15 @@ void CockpitManager::SaveSettings(SettingsFileClass* file) {
 
     FcuSettingRecord fcu;
     fcu_.GetSettings(fcu);
+    // With the speed managed, the speed it flies, in knots: the knob holds the
+    // one last selected (it follows the managed target only while the panel
+    // is drawn), and an air situation's load selects the file's speed, which
+    // would slow or speed up the aircraft the file holds.
+    const double target = GetField<double>(block, afcs_fields::kSpeedTarget);
+    if (block[afcs_fields::kSpeedManaged] && std::isfinite(target) && target >= 100.0 && target < 400.0) {
+        fcu.speed = static_cast<int>(std::lround(target));
+        fcu.mach = 0;
+    }
     file->WriteLine("[FCU]");
     file->WriteFormattedLine("FCUSPD\t= %d", fcu.speed);
     file->WriteFormattedLine("FCUHDG\t= %d", fcu.heading);

@@ -49,6 +49,7 @@
 #include "Weather.h"
 #include "WeatherDialogData.h"
 #include "WeatherOutputArea.h"
+#include "UndercarriageOut.h"
 #include "WeightsData.h"
 #include "Z26_EnginesOut.h"
 
@@ -242,9 +243,26 @@ void CVeltraneDlg::OnAirportInit() {
     if (crashed) {
         RecoverFromCrash();
         ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
+    } else if (block_ && simManager_ && !StandingStill()) {
+        // Moved in flight or on a take-off roll, it would go on at its speed
+        // and in its modes at the airport's height: it is put on the ground
+        // there as On Ground puts it, parked, and waits for RUN.
+        simManager_->RepositionOnGround({record.latitude, record.longitude,
+                                         ShellField::Get<double>(block_, flight_model_out::kPubHeading),
+                                         record.elevation + 4.0,
+                                         ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity), -100.0});
+        RepoResult ground{};
+        ground.GroundRequested = 1;
+        CompleteReposition(ground);
     }
     CopyText(originAirport_, record.name, sizeof(originAirport_));
     SetCrashHoldOff(2000);
+}
+
+bool CVeltraneDlg::StandingStill() const {
+    const double north = ShellField::Get<double>(block_, flight_model_out::kVelocityNorth);
+    const double east = ShellField::Get<double>(block_, flight_model_out::kVelocityEast);
+    return ShellField::Byte(block_, undercarriage_fields::kOnGround) && std::hypot(north, east) < 1.0;
 }
 
 void CVeltraneDlg::OnQuickStart() {
