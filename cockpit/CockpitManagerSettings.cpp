@@ -5,6 +5,7 @@
 
 #include "AdirsPanelArea.h"
 #include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CNavPanel.h"
 #include "ClockPanelArea.h"
@@ -104,9 +105,9 @@ void CockpitManager::SaveSettings(SettingsFileClass* file) {
     // one last selected (it follows the managed target only while the panel
     // is drawn), and an air situation's load selects the file's speed, which
     // would slow or speed up the aircraft the file holds.
-    const double target = GetField<double>(block, afcs_fields::kSpeedTarget);
-    if (block[afcs_fields::kSpeedManaged] && std::isfinite(target) && target >= 100.0 && target < 400.0) {
-        fcu.speed = static_cast<int>(std::lround(target));
+    const double knots = GetField<double>(block, AirDataArea::kCalibratedAirspeed) * 1.943844;
+    if (block[afcs_fields::kSpeedManaged] && std::isfinite(knots) && knots >= 100.0 && knots < 400.0) {
+        fcu.speed = static_cast<int>(std::lround(knots));
         fcu.mach = 0;
     }
     file->WriteLine("[FCU]");
