@@ -23,6 +23,7 @@
 #include "HeadlessFlightFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -168,6 +169,26 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
             EXPECT_NEAR(target, fcuSpeed, 0.5) << "the A/THR's speed target, kt, against the file's FCUSPD";
         }
     }
+}
+
+// RUN pressed at once after a LOAD: the file's sea-level pressure and
+// temperature hold, given back to the model's own only slowly (the weather
+// ran on four steps in sixteen, and the first running step cleared the
+// situation's byte before its turn: the model's own day took over at once,
+// the sample's 1012 hPa and 286 K lost 4.5 hPa and 10 K in the first minute).
+TEST_F(HeldSituationTest, RunAtOnceAfterALoadKeepsTheFilesSeaLevel) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    const double pressure = SectionNumber(sample, "ENVIROMENT", "PO");
+    const double temperature = SectionNumber(sample, "ENVIROMENT", "TO");
+    ASSERT_EQ(State(), SimManager::kFrozen) << "the sample's LOAD ends frozen";
+    dialog_->OnStateButton();  // RUN at once
+    ASSERT_EQ(State(), SimManager::kNormal);
+    Wait(60.0);
+    const double nowPressure = D(weather_out::kEnvPO), nowTemperature = D(weather_out::kEnvTO);
+    std::printf("a minute after RUN: %.1f Pa, %.2f K against the file's %.1f Pa, %.2f K\n", nowPressure, nowTemperature,
+                pressure, temperature);
+    EXPECT_NEAR(nowPressure, pressure, 30.0) << "Pa";
+    EXPECT_NEAR(nowTemperature, temperature, 0.5) << "K";
 }
 
 // A situation the program saved on the ground (the sample once it has stood
