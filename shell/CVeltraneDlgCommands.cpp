@@ -243,7 +243,11 @@ void CVeltraneDlg::OnAirportInit() {
     if (crashed) {
         RecoverFromCrash();
         ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
-    } else if (block_ && simManager_ && !StandingStill()) {
+    } else if (block_ && simManager_ && StandingStill()) {
+        // Stood still, it is moved as it stands: on the ground at another
+        // airport, with no mode of the flight before (a landing's LOC armed).
+        aircraftModel_.PutOnGround();
+    } else if (block_ && simManager_) {
         // Moved in flight or on a take-off roll, it would go on at its speed
         // and in its modes at the airport's height: it is put on the ground
         // there as On Ground puts it, parked, and waits for RUN.
