@@ -103,8 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      p->differentialPressure, p->outflowValve1, p->outflowValve2, p->nacelleTemperature[0],
                      p->nacelleTemperature[1], p->hpPortPressure[0]})
         if (!Finite(v)) __builtin_trap();
-    for (const PneumaticNode& node : p->node)
-        if (!Finite(node.temperature) || !Finite(node.pressure) || !Finite(node.flow)) __builtin_trap();
+    // The unused node is neither written nor read by any model: it keeps what
+    // the input laid there.
+    for (int n = 0; n < PneumaticArea::kNodeCount; ++n) {
+        const PneumaticNode& node = p->node[n];
+        if (n != PneumaticArea::kUnusedNode &&
+            (!Finite(node.temperature) || !Finite(node.pressure) || !Finite(node.flow)))
+            __builtin_trap();
+    }
     for (const PackRecord& pack : p->pack)
         if (!Finite(pack.flow) || !Finite(pack.outletTemperature) || !Finite(pack.compressorOutletTemperature))
             __builtin_trap();
