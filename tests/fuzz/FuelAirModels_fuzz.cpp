@@ -90,10 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (steps & 0x40) oxygen.SetAircraftFit(steps & 0x0F);
     });
 
-    // Running again, the models publish what they hold.
+    // Running again, the models publish what they hold: two steps, as the
+    // mixer takes the pack outlet temperatures of the step before.
     block[GenericBlock::kTotalFreeze] = 0;
-    fuel.Iterate(4.0 / 60.0);
-    air.Iterate(4.0 / 60.0);
+    for (int i = 0; i < 2; ++i) {
+        fuel.Iterate(4.0 / 60.0);
+        air.Iterate(4.0 / 60.0);
+    }
     const auto* f = GenericBlock::AreaAt<FuelQuantityArea>(block.data());
     if (!Finite(f->totalFuel) || !Finite(f->feedFactorLeft) || !Finite(f->feedFactorRight)) __builtin_trap();
     for (int t = 0; t < 8; ++t)
