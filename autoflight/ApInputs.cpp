@@ -236,7 +236,15 @@ void ApInterface::ReadHeadingWindow() {
     const bool nav = lm == lateral_mode::kNav;
     const std::uint8_t reference = Byte(kTrackFpaReference);
     const bool windowChanged = d.fcuHeading != lastFcuHeading_;
-    if (nav && windowChanged && d.hdgPreviewSteps < 0) SynchroniseHeading();
+    // While a reset runs the heading window is the reset's own (its heading,
+    // set before its first step) and the aircraft's heading still the one of
+    // before for a step or more: no synchronisation puts that heading into
+    // the window, neither in NAV nor as the HDG that the reset holds takes
+    // NAV's place (it put the heading of before, 82 or 350, in the window
+    // of an Approach Reset on 203, and AP 1 turned away from the localiser).
+    const bool resetting = Byte(GenericBlock::kRepositionInProgress) ||
+                           GetField<std::int32_t>(block_, kSimState) == SimManager::kResetting;
+    if (nav && windowChanged && d.hdgPreviewSteps < 0 && !resetting) SynchroniseHeading();
     const bool navEngaged = nav && lastLateralMode_ != lateral_mode::kNav;
     if (navEngaged || holdCounter_ >= 1 || GetField<std::int32_t>(block_, kSimState) == 4) {
         d.hdgPreviewSteps = -1;
@@ -258,8 +266,6 @@ void ApInterface::ReadHeadingWindow() {
     // ground arming pulse has been used and would not arm it again. Nor is the window that a
     // reset sets to its heading before its first step, which still reads the radio height of
     // the ground the reset lifts the aircraft from.
-    const bool resetting = Byte(GenericBlock::kRepositionInProgress) ||
-                           GetField<std::int32_t>(block_, kSimState) == SimManager::kResetting;
     const bool ownSynchronisation = ownSyncSteps_ > 0 || resetting;
     if (ownSyncSteps_ > 0) --ownSyncSteps_;
     if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged &&
@@ -278,7 +284,7 @@ void ApInterface::ReadHeadingWindow() {
     const bool navLeft = lastLateralMode_ == lateral_mode::kNav && !nav;
     const bool selectFromNav = (lm == lateral_mode::kHeading || lm == lateral_mode::kTrack) && lastNavLike &&
                                lm != lastLateralMode_;
-    if (navLeft || selectFromNav) {
+    if ((navLeft || selectFromNav) && !resetting) {
         if (skipOnce_) skipOnce_ = 0;
         else if (previewTimer_ < 0.0) syncAndHold();
     }

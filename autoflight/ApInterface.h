@@ -51,6 +51,10 @@ public:
     void SynchroniseVerticalSpeed(double verticalSpeed);
     void SynchroniseFpa(double fpa);
     void ResetFcuTargets();
+    // The plan's arming of NAV and CLB on the ground given again at the next
+    // step that finds it due, as on a first ground (after a take-off roll put
+    // back onto the ground, the aircraft never left the ground that armed them).
+    void RestartGroundArming() { navPulseLatch_ = climbPulseLatch_ = 0; }
     void SaveFcuData(SettingsFileClass* file) const;
     // Reads the "[FCU_DATA]" section of a situation file and asks the FCU to
     // take its values; false when there is no file or it does not open.

@@ -6,9 +6,14 @@
 #include "BlockField.h"
 #include "ConfigControl.h"
 #include "GenericBlockMap.h"
+#include "PhaseOfFlightOut.h"
 #include "SimManager.h"
 
 using namespace afcs_fields;
+
+namespace {
+constexpr std::int32_t kApproachPhase = 6;  // the FMGS phase word's APPROACH
+}  // namespace
 
 ApMain::ApMain() {
     std::memset(static_cast<void*>(&record_), 0, sizeof record_);
@@ -156,14 +161,23 @@ void ApMain::Step(double dt) {
     record_.stepsPerSecond = StepsPerSecond();
     if (!block_ || Byte(GenericBlock::kTotalFreeze)) return;
     const bool reposition = Byte(GenericBlock::kRepositionInProgress);
-    if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2) modeManager_.HoldHeadingForReset();
+    // The plan's NAV comes through the resets onto the plan (In Air on the
+    // present heading, T/C, T/D, a cruise waypoint), not through a reset into
+    // the approach phase, the Approach Reset onto the ILS intercept, which
+    // leaves the plan where it was: its TO waypoint lay some 200 NM back
+    // (BOVVA, TOTRI), NAV engaged from the arm it came through with, its
+    // capture taking the leg's line ahead or behind alike, and AP 1 turned
+    // from the intercept heading back towards that waypoint.
+    const bool keepNav = GetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase) != kApproachPhase;
+    if (reposition && GetField<std::int32_t>(block_, GenericBlock::kStartCondition) == 2)
+        modeManager_.HoldHeadingForReset(keepNav);
     // A reset onto the ground runs without the reposition byte, in the
     // RESETTING state with the ground start requested. A reset into the air
     // ends with the byte cleared by the flight model's trim a step or two
     // before the state leaves RESETTING: those steps are still the air's.
     const bool resetting = reposition || GetField<std::int32_t>(block_, GenericBlock::kSimStateWord) == SimManager::kResetting;
     const bool toGround = !reposition && Byte(GenericBlock::kGroundStartRequest);
-    modeManager_.FollowReset(resetting, toGround);
+    modeManager_.FollowReset(resetting, toGround, keepNav);
     if (interface_.IsPowered(IsSidePowered()))
         PoweredModel(dt);
     else

@@ -43,6 +43,13 @@ public:
     void Initialise(void* block, int side);
     void SetAircraftFit(int fit);
     void Step(double dt);
+    // The aircraft put onto the ground by the instructor: the channel's modes
+    // of the flight before end (ApMode::PutOnGround), and the plan arms NAV
+    // and CLB as on a first ground.
+    void PutOnGround() {
+        modeManager_.PutOnGround();
+        interface_.RestartGroundArming();
+    }
 
     int StepsPerSecond() const { return record_.dt >= 0.02 ? 20 : 60; }
     bool IsSidePowered() const;

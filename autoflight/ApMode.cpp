@@ -26,6 +26,11 @@ constexpr double k400Ft = 121.92;
 // The flight management's acceleration-altitude byte and go-around acceleration.
 constexpr std::size_t kAccelerationReached = fms_target_layout::At(offsetof(FmsTargetBlock, accReached));
 constexpr std::size_t kGoAroundAcceleration = fms_target_layout::At(offsetof(FmsTargetBlock, goAroundAcceleration));
+// A placing onto the ground holds no mode until the channel has read the
+// ground for this long, without take-off thrust, once the reset has ended;
+// and no longer than the limit after it.
+constexpr double kGroundSettle = 1.0;      // s
+constexpr double kGroundHoldLimit = 10.0;  // s
 }  // namespace
 
 ApMode::ApMode()
@@ -43,20 +48,23 @@ void ApMode::Reset() {
 // A reset puts the aircraft elsewhere, level at its altitude and speed (or on
 // its wheels): no mode armed or flown for the flight before applies there.
 // While it runs the approach and every armed mode but NAV (the plan's, which
-// the repositions onto the plan fly on) are cleared (a NAV engaged where the
-// reposition holds HDG is armed, see HoldHeadingForReset); in the air an approach,
+// the repositions onto the plan fly on, unless the reset does not keep it)
+// are cleared (a NAV engaged where the reposition holds HDG is armed, see
+// HoldHeadingForReset); in the air an approach,
 // runway or go-around lateral mode becomes HDG (TRK), and every vertical mode
 // but the altitude holds and the managed one becomes ALT, holding the
 // altitude at which it is engaged (no capture offset); on the ground both are
 // none, as the flight directors give them there. The vertical mode is engaged
 // again at every step of the reset and at the first step after it, so that
 // its target is the new aircraft's, not the one it had before.
-void ApMode::FollowReset(bool resetting, bool toGround) {
+void ApMode::FollowReset(bool resetting, bool toGround, bool keepNav) {
     resetting_ = resetting;
-    if (!resetting || allOff_) return;
+    if (!resetting) return;
+    if (!toGround) groundHold_ = 0;
+    if (allOff_) return;
     ApChannelData& d = *data_;
     d.pitchArmed = 0;
-    if (d.lateralArmed != lateral_mode::kNav) d.lateralArmed = 0;
+    if (d.lateralArmed != lateral_mode::kNav || !keepNav) d.lateralArmed = 0;
     approachArmed_ = approachActive_ = 0;
     rollOutLatch_ = 0;
     if (toGround) {
@@ -64,7 +72,7 @@ void ApMode::FollowReset(bool resetting, bool toGround) {
     } else {
         const int lm = d.lateralMode;
         if (IsLateralApproach(lm) || lm == lateral_mode::kRunway || lm == lateral_mode::kRunwayTrack ||
-            lm == lateral_mode::kGoAroundTrack)
+            lm == lateral_mode::kGoAroundTrack || (lm == lateral_mode::kNav && !keepNav))
             d.lateralMode = HdgOrTrk();
         const int pm = d.pitchMode;
         if (pm != pitch_mode::kAltHold && pm != pitch_mode::kAltHoldButton && pm != pitch_mode::kManaged)
@@ -72,6 +80,64 @@ void ApMode::FollowReset(bool resetting, bool toGround) {
         d.altCaptureOffset = 0.0;
     }
     reengage_ = 1;
+}
+
+// On the ground the flight directors show no mode engaged, and armed only
+// what the plan arms there (CLB and NAV). After the instructor's placing, the
+// reset's steps and the first after it still read the air (the air data, the
+// gear and the vertical speed computed before the aircraft was moved), where
+// a climb close to the FCU altitude captured ALT* again; and the thrust
+// levers it puts at idle take a few steps to leave a take-off detent, where
+// SRS engaged again on the wheels. Nothing on the ground leaves either mode,
+// and both stood there. The mode logic runs on (the plan's arming on the
+// ground comes as on any ground), but no mode is engaged, nor any other
+// armed, until the channel has read the aircraft on the ground without
+// take-off thrust for a second, or take-off thrust set again after it left
+// (an Auto T/O at once, whose SRS is the new take-off's). A placing with the
+// levers kept at take-off thrust (Auto T/O pressed again on its roll) has
+// none of this: its reset clears the modes at its step and SRS engages again.
+void ApMode::PutOnGround() {
+    ApChannelData& d = *data_;
+    d.pitchMode = d.lateralMode = d.pitchArmed = 0;
+    if (d.lateralArmed != lateral_mode::kNav) d.lateralArmed = 0;
+    approachArmed_ = approachActive_ = 0;
+    rollOutLatch_ = 0;
+    groundHold_ = 1;
+    groundHoldTime_ = groundSettled_ = 0.0;
+    leversLeftTakeoff_ = 0;
+}
+
+void ApMode::HoldForGround() {
+    if (!groundHold_) return;
+    ApChannelData& d = *data_;
+    bool takeoffAgain = false;
+    if (!resetting_) {
+        groundHoldTime_ += d.dt;
+        groundSettled_ = d.onGround && !d.takeoffThrust ? groundSettled_ + d.dt : 0.0;
+        takeoffAgain = leversLeftTakeoff_ && d.onGround && d.takeoffThrust;
+        if (!d.takeoffThrust) leversLeftTakeoff_ = 1;
+    }
+    if (groundSettled_ >= kGroundSettle || takeoffAgain || groundHoldTime_ >= kGroundHoldLimit) {
+        groundHold_ = 0;
+        return;
+    }
+    d.pitchMode = d.lateralMode = 0;
+    if (d.pitchArmed != pitch_mode::kManaged) d.pitchArmed = 0;
+    if (d.lateralArmed != lateral_mode::kNav) d.lateralArmed = 0;
+    approachArmed_ = 0;
+}
+
+// The change flags and the modes of the step before, as every step ends with them.
+void ApMode::NoteModeChanges() {
+    ApChannelData& d = *data_;
+    d.pitchModeChanged = d.pitchMode != lastPitchMode_;
+    if (d.pitchModeChanged) d.previousPitchMode = lastPitchMode_;
+    d.lateralModeChanged = d.lateralMode != lastLateralMode_;
+    if (d.lateralModeChanged) d.previousLateralMode = lastLateralMode_;
+    lastPitchMode_ = d.pitchMode;
+    lastLateralMode_ = d.lateralMode;
+    lastPitchArmed_ = d.pitchArmed;
+    lastLateralArmed_ = d.lateralArmed;
 }
 
 int ApMode::GetTraceValue(int mode) const {
@@ -370,15 +436,10 @@ void ApMode::Iterate() {
         }
         if (d.pitchMode == pitch_mode::kAltAcquire && acquire->IsCaptureComplete()) d.pitchMode = pitch_mode::kAltHold;
     }
+    // 17a. Held at none after a placing onto the ground.
+    HoldForGround();
     // 18. Change flags.
-    d.pitchModeChanged = d.pitchMode != lastPitchMode_;
-    if (d.pitchModeChanged) d.previousPitchMode = lastPitchMode_;
-    d.lateralModeChanged = d.lateralMode != lastLateralMode_;
-    if (d.lateralModeChanged) d.previousLateralMode = lastLateralMode_;
-    lastPitchMode_ = d.pitchMode;
-    lastLateralMode_ = d.lateralMode;
-    lastPitchArmed_ = d.pitchArmed;
-    lastLateralArmed_ = d.lateralArmed;
+    NoteModeChanges();
     if (reengage_) {
         d.pitchModeChanged = 1;
         reengage_ = resetting_;

@@ -14,9 +14,10 @@ public:
     void SetPitchMode(int mode) { data_->pitchMode = mode; }
     void SetLateralMode(int mode) { data_->lateralMode = mode; }
     // The reposition's HDG (TRK) at each of its steps; a NAV engaged there is
-    // armed, to engage again once the reset has ended.
-    void HoldHeadingForReset() {
-        if (data_->lateralMode == lateral_mode::kNav) data_->lateralArmed = lateral_mode::kNav;
+    // armed, to engage again once the reset has ended, where the reset keeps
+    // the plan's NAV.
+    void HoldHeadingForReset(bool keepNav) {
+        if (data_->lateralMode == lateral_mode::kNav && keepNav) data_->lateralArmed = lateral_mode::kNav;
         data_->lateralMode = HdgOrTrk();
     }
     void DisarmNav() {
@@ -24,8 +25,14 @@ public:
     }
     // Called every step, before the powered or unpowered step: while a reset
     // runs (into the air, or onto the ground) the modes are those of the
-    // aircraft the reset gives, see ApMode.cpp.
-    void FollowReset(bool resetting, bool toGround);
+    // aircraft the reset gives, see ApMode.cpp; keepNav: the plan's NAV
+    // comes through it.
+    void FollowReset(bool resetting, bool toGround, bool keepNav = true);
+    // The aircraft put onto the ground by the instructor (On Ground, Take Off
+    // Position, a LOAD of a situation saved on the ground): no mode of the
+    // flight before, and none engaged from the inputs of the air that the
+    // reset's steps still read, see ApMode.cpp.
+    void PutOnGround();
     int GetTraceValue(int mode) const;
     bool IsApproachArmed() const { return approachArmed_ != 0; }
 
@@ -39,6 +46,8 @@ private:
     void CancelApproach(bool keepLateral);
     bool ManagedVerticalCondition(bool pushed) const;
     void UpdateYawMode();
+    void HoldForGround();
+    void NoteModeChanges();
 
     std::uint8_t allOff_ = 1;
     std::uint8_t firstEngagement_ = 0;
@@ -48,6 +57,10 @@ private:
     std::uint8_t rollOutLatch_ = 0;
     std::uint8_t resetting_ = 0;
     std::uint8_t reengage_ = 0;
+    std::uint8_t groundHold_ = 0;
+    double groundHoldTime_ = 0.0;  // s since the placing's reset ended
+    double groundSettled_ = 0.0;   // s of them on the ground without take-off thrust
+    std::uint8_t leversLeftTakeoff_ = 0;
     double lastFcuSpeed_ = 0.0;
     std::uint8_t approachArmed_ = 0;
     std::uint8_t approachActive_ = 0;

@@ -79,6 +79,20 @@ void AtEngagement::Iterate() {
     SetLamps();
 }
 
+// At once, not at the levers' idle: a reset onto the ground ends at its first
+// step, and the levers it sets to idle reach their detent a few steps after
+// it, in which an active A/THR below 20 ft flew THR IDLE (shown at RUN) and an
+// armed one waited for the levers' next advance.
+void AtEngagement::PutOnGround() {
+    AtsData& d = *data_;
+    if (d.state == kAthrArmed || d.state == kAthrActive || d.state == kAthrLockout || d.state == kAthrAlphaFloor) {
+        d.lastReason = kReasonIdle;
+        Change(kAthrNotOn, "A/THR state changed to  NOT ON :  aircraft put on the ground", "->OFF :: ON GROUND");
+    }
+    d.previousState = d.state;
+    SetLamps();
+}
+
 void AtEngagement::SetLamps() {
     AtsData& d = *data_;
     const bool armed = d.state == kAthrArmed;

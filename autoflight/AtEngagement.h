@@ -19,6 +19,9 @@ public:
         data_->disconnectPbTimer = 0.0;
     }
     bool IsArmOk() const { return armOk_ != 0; }
+    // The aircraft put onto the ground by the instructor, its levers to idle:
+    // an armed or engaged A/THR ends as those levers end it.
+    void PutOnGround();
 
 private:
     bool Engageable();

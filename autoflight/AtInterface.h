@@ -26,6 +26,9 @@ public:
     void LatchPushButton();
     void ReadInputs();
     void WriteOutputs();
+    // The engagement bytes and the A/THR column of both FMAs from the record
+    // as it stands, between two steps.
+    void PublishEngagement();
     void ResetOutputs();
     double GetCommandLimit() const { return commandLimit_; }
 

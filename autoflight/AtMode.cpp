@@ -50,6 +50,11 @@ void AtMode::EvaluateLevers() {
     }
 }
 
+void AtMode::PutOnGround() {
+    floorHoldTimer_ = 0.0;
+    active_.SetBool(false);
+}
+
 double AtMode::LeverSumChange() const { return std::fabs(data_->tlaLeft + data_->tlaRight - leverSum_); }
 
 int AtMode::Iterate() {

@@ -14,6 +14,9 @@ public:
     // The new mode (AthrMode).
     int Iterate();
     bool ThrustLockReleased() const;
+    // The aircraft put onto the ground by the instructor: no alpha floor held
+    // on, and the A/THR's end there no disconnection that locks the thrust.
+    void PutOnGround();
 
 private:
     void EvaluateLevers();

@@ -70,6 +70,14 @@ void AtInterface::WriteOutputs() {
     UpdateThrustTargets();
 }
 
+void AtInterface::PublishEngagement() {
+    const AtsData& d = *data_;
+    SetField<std::uint8_t>(block_, autothrust_fields::kEngaged, d.engaged);
+    SetField<std::uint8_t>(block_, autothrust_fields::kLamp, d.athrLamp);
+    SetField<std::uint8_t>(block_, autothrust_fields::kArmed, d.armed);
+    UpdateFmaColumn();
+}
+
 void AtInterface::UpdateOffAlert() {
     const AtsData& d = *data_;
     disconnectButton_.SetBool(d.disconnectPbPressed);

@@ -63,6 +63,10 @@ void CAfcs::SetAircraftFit(int fit) {
 
 void CAfcs::Reset() { ResetAttentionMonitor(); }
 
+void CAfcs::PutOnGround() {
+    for (const auto& c : channels_) c->PutOnGround();
+}
+
 void CAfcs::SaveSettings(SettingsFileClass* file) { channels_[0]->SaveFcuData(file); }
 
 void CAfcs::SetMessageSink(ApMessageSink* sink) {

@@ -29,6 +29,9 @@ public:
     void SetAircraftFit(int fit);
     void Iterate(double dt);
     void Reset();
+    // The aircraft put onto the ground by the instructor: both channels end
+    // the modes of the flight before (ApMode::PutOnGround).
+    void PutOnGround();
     // The FCU targets as the "[FCU_DATA]" section; nothing for a null file.
     void SaveSettings(SettingsFileClass* file);
     void SetMessageSink(ApMessageSink* sink);

@@ -73,6 +73,15 @@ void CAts::SetAircraftFit(int fit) {
 
 void CAts::Reset() { engagement_.ClearManualDisable(); }
 
+void CAts::PutOnGround() {
+    if (!block_ || data_.state == kAthrNoPower) return;
+    engagement_.PutOnGround();
+    modeLogic_.PutOnGround();
+    data_.mode = kModeNotEngaged;
+    data_.command = 0.0;
+    interface_.PublishEngagement();
+}
+
 void CAts::SetMessageSink(ApMessageSink* sink) {
     sink_ = sink;
     AtBase::SetMessageSink(sink);

@@ -30,6 +30,11 @@ public:
     void Iterate(double dt);
     // Clears the 15-second disconnect latch and the push-button timer.
     void Reset();
+    // The aircraft put onto the ground by the instructor: the A/THR off, as
+    // the idle levers of the placing end it, its engagement and FMA column
+    // published at once (the step that would publish them may come after the
+    // reset's only one), so that the lever model takes the levers back.
+    void PutOnGround();
     void SetMessageSink(ApMessageSink* sink);
     // Called on the steps between two autothrust steps: keeps a press of the
     // FCU A/THR push-button for the next step.

@@ -544,7 +544,18 @@ void CockpitManager::SetFcuSettings(int speed, int heading, int altitude, int ve
     record.altitude = altitude;
     record.altitude100 = altitude;
     record.verticalSpeed = verticalSpeed;
+    PublishFcuSettings(record);
+}
+
+void CockpitManager::PublishFcuSettings(const FcuSettingRecord& record) {
     fcu_.SetSettings(record);
+    // The windows go out to the FCU logic at once, as the panel's own pass
+    // gives them when it comes round in view. The knobs alone reach the
+    // logic only once the panel is processed, in view or on an FCU request:
+    // off view the logic kept the windows of before, a reset's as a LOAD's
+    // (In Air at 15000 ft from the ground flew on with the 3,000 ft and
+    // heading 137 of the start's presets in its windows).
+    if (mouseEvent_) fcu_.Process(*mouseEvent_);
 }
 
 CockpitManager::ControlRequests CockpitManager::DecodeControlInputs(const std::uint8_t* b) {

@@ -171,6 +171,10 @@ public:
 
     void SaveSettings(SettingsFileClass* file);
     void LoadSettings(SettingsFileClass* file);
+    // The FCU's knobs set from the record and its windows published to the
+    // FCU logic at once, wherever the view is.
+    void PublishFcuSettings(const FcuSettingRecord& record);
+    // The FCU's windows set and published at once (see PublishFcuSettings).
     void SetFcuSettings(int speed, int heading, int altitude, int verticalSpeed);
     void SetGroundConfiguration(bool onGround);
     std::uint8_t GetThrustLeverDetent(int lever) const;

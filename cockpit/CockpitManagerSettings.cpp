@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "AdirsPanelArea.h"
+#include "AfcsFields.h"
+#include "AirDataArea.h"
 #include "BlockField.h"
 #include "CNavPanel.h"
 #include "ClockPanelArea.h"
@@ -99,6 +101,15 @@ void CockpitManager::SaveSettings(SettingsFileClass* file) {
 
     FcuSettingRecord fcu;
     fcu_.GetSettings(fcu);
+    // With the speed managed, the speed it flies, in knots: the knob holds the
+    // one last selected (it follows the managed target only while the panel
+    // is drawn), and an air situation's load selects the file's speed, which
+    // would slow or speed up the aircraft the file holds.
+    const double knots = GetField<double>(block, AirDataArea::kCalibratedAirspeed) * 1.943844;
+    if (block[afcs_fields::kSpeedManaged] && std::isfinite(knots) && knots >= 100.0 && knots < 400.0) {
+        fcu.speed = static_cast<int>(std::lround(knots));
+        fcu.mach = 0;
+    }
     file->WriteLine("[FCU]");
     file->WriteFormattedLine("FCUSPD\t= %d", fcu.speed);
     file->WriteFormattedLine("FCUHDG\t= %d", fcu.heading);
@@ -139,7 +150,8 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
 
     FcuSettingRecord fcu;
     fcu_.GetSettings(fcu);
-    bool fcuRead = reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    const bool speedRead = reader->LookForValue("FCU", "FCUSPD", fcu.speed);
+    bool fcuRead = speedRead;
     fcuRead = reader->LookForValue("FCU", "FCUHDG", fcu.heading) || fcuRead;
     fcuRead = reader->LookForValue("FCU", "FCUALT", fcu.altitude) || fcuRead;
     fcuRead = reader->LookForValue("FCU", "FCUA100", fcu.altitude100) || fcuRead;
@@ -158,14 +170,19 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
         fcu.trkFpa = flag ? 1 : 0;
         fcuRead = true;
     }
-    fcu_.SetSettings(fcu);
-    // The loaded windows go out to the FCU logic at once, as the panel's own
-    // pass gives them when it comes round in view. Off view (and with no FCU
-    // request standing) the logic kept the windows that the air load's
-    // systems reset had published (155 kt, HDG 137, 3000 ft): the autothrust,
-    // engaged in SPEED, held idle through POS FRZ for 155 kt where the file
-    // had 220 kt, and the aircraft slowed from RUN. A file without FCU keys
+    // The loaded windows are published at once: off view the logic kept the
+    // windows that the air load's systems reset had published (155 kt, HDG
+    // 137, 3000 ft), and the autothrust, engaged in SPEED, held idle through
+    // POS FRZ for 155 kt where the file had 220 kt. A file without FCU keys
     // (the sample's) leaves the windows as they stand, published or not: a
     // heading window moved on the ground would disarm the plan's NAV.
-    if (fcuRead && mouseEvent_) fcu_.Process(*mouseEvent_);
+    if (fcuRead) PublishFcuSettings(fcu);
+    // A situation saved in the air flies on at its FCU window's speed,
+    // selected as the In Air reset selects its own. The FCU logic kept the
+    // speed mode of the flight before: managed after a ground situation had
+    // run (V2 on the ground), so that the autothrust flew the managed target
+    // (250 kt where the file had 220 kt) and, the FCU in view, the window
+    // followed it (189 kt, then selected there).
+    const bool airborne = block[GenericBlock::kSituationLoaded] && !block[GenericBlock::kSituationOnGround];
+    if (speedRead && airborne) fcu_.SelectSpeed();
 }

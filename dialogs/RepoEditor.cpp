@@ -79,12 +79,13 @@ double DayHeight(const void* block, double altitude) {
 // The speeds of the plan and of the resets are true airspeeds of a standard
 // day, while the air data computes the calibrated airspeed with the day's
 // temperature and pressure: on a day 15 degrees colder the aircraft would fly
-// some 3 % above the speed meant. The true airspeed that gives on the day the
-// calibrated airspeed (and so, at its pressure, the Mach number) that the
-// standard day gives.
-double DayTrueAirspeed(const void* block, double standardTas, double altitude) {
+// some 3 % above the speed meant. The true airspeed that gives on the day, at
+// the height the aircraft is put at, the calibrated airspeed (and so, at its
+// pressure, the Mach number) that the standard day gives at the altitude.
+double DayTrueAirspeed(const void* block, double standardTas, double altitude, double height) {
     double pressure = 0.0, temperature = 0.0;
-    if (!(standardTas > 0.0) || !std::isfinite(altitude) || !DayAtSeaLevel(block, pressure, temperature))
+    if (!(standardTas > 0.0) || !std::isfinite(altitude) || !std::isfinite(height) ||
+        !DayAtSeaLevel(block, pressure, temperature))
         return standardTas;
     CAtmosphere standard(0), day(0);
     day.SetSeaLevelConditions(pressure, temperature);
@@ -93,7 +94,7 @@ double DayTrueAirspeed(const void* block, double standardTas, double altitude) {
     const double cas = air.calibratedAirspeed;
     double tas = standardTas;
     for (int i = 0; i < 20; ++i) {
-        day.GetAirData(altitude, tas, air);
+        day.GetAirData(height, tas, air);
         if (!(air.calibratedAirspeed > 0.0)) return standardTas;
         const double next = tas * cas / air.calibratedAirspeed;
         if (std::fabs(next - tas) < 1e-6) return next;
@@ -197,13 +198,15 @@ void RepoEditor::Open() {
 
     // The cruise waypoints, in plan order, at most a hundred.
     cruise_.clear();
+    cruiseAltitudes_.clear();
     cruiseNames_.clear();
     const int count = LimitInt(0, record_.WaypointCount, static_cast<std::int32_t>(sources_.Waypoints.size()));
     for (int i = 0; i < count && static_cast<int>(cruise_.size()) < kMaxCruiseWaypoints; ++i) {
         const PlanWaypoint& w = sources_.Waypoints[i];
         if (!w.Exists || w.Phase != kWaypointInCruise) continue;
-        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas);
+        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas, Placing::kOnAltimeter);
         cruise_.push_back(air_);
+        cruiseAltitudes_.push_back(w.TgtAlt);
         cruiseNames_.emplace_back(w.Name);
     }
     air_ = {};
@@ -286,10 +289,12 @@ void RepoEditor::AltitudeBox(int id) {
     if (inAirPrepared_) InAir();
 }
 
-void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed) {
+void RepoEditor::FillAir(double latitude, double longitude, double heading, double altitude, double speed,
+                         Placing placing) {
     const double fuel = record_.Block ? GetField<double>(record_.Block, fuel_system_out::kFuelQuantity) : 0.0;
-    air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, altitude, fuel,
-                                           DayTrueAirspeed(record_.Block, speed, altitude),
+    const double height = placing == Placing::kOnAltimeter ? DayHeight(record_.Block, altitude) : altitude;
+    air_ = SimManager::AirRepositionRecord{latitude, longitude, heading, height, fuel,
+                                           DayTrueAirspeed(record_.Block, speed, altitude, height),
                                            4.4,      0.0,       0.0,     0.0742};
     // The trim's first guess by the speed as given.
     air_.stabiliserTrim = TrimForSpeed(speed, record_.Mass);
@@ -365,7 +370,7 @@ void RepoEditor::Cruise() {
     for (int i = 0; i < count; ++i) {
         const PlanWaypoint& w = sources_.Waypoints[i];
         if (!w.Exists || w.Phase != kWaypointInCruise) continue;
-        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas);
+        FillAir(w.Latitude, w.Longitude, w.Course, w.TgtAlt, w.TgtVtas, Placing::kOnAltimeter);
         RepoResult& r = record_.Result;
         r.Altitude = w.TgtAlt;
         r.Speed = w.TgtCas * kKnotsPerMetrePerSecond;
@@ -374,7 +379,7 @@ void RepoEditor::Cruise() {
         tocRequested_ = true;
         todRequested_ = false;
         Prepared(kAir);
-        ShowAir(r.Speed);
+        ShowAir(r.Speed, w.TgtAlt * kFeetPerMetre);
         return;
     }
 }
@@ -385,7 +390,7 @@ void RepoEditor::Tod() {
         message_ = {"Unable to Reposition A/C", "CRepoDlg::OnTodRepo"};
         return;
     }
-    FillAir(tod[3], tod[4], tod[2], tod[0], tod[1]);
+    FillAir(tod[3], tod[4], tod[2], tod[0], tod[1], Placing::kOnAltimeter);
     RepoResult& r = record_.Result;
     r.Altitude = tod[0];
     r.Speed = TasToCasKnots(tod[1], tod[0]);
@@ -393,12 +398,14 @@ void RepoEditor::Tod() {
     todRequested_ = true;
     tocRequested_ = false;
     Prepared(kAir);
-    ShowAir(r.Speed);
+    ShowAir(r.Speed, tod[0] * kFeetPerMetre);
 }
 
 void RepoEditor::Approach() {
     if (!ilsValid_) return;
-    FillAir(ils_[0], ils_[1], ils_[3], ils_[2], 121.0);
+    // At the intercept's height, on the ILS's geometry, whatever the
+    // altimeter's setting.
+    FillAir(ils_[0], ils_[1], ils_[3], ils_[2], 121.0, Placing::kAtHeight);
     RepoResult& r = record_.Result;
     r.Altitude = ils_[2] * kFeetPerMetre;
     // 121 m/s is the true airspeed flown; the FCU takes the calibrated
@@ -429,8 +436,8 @@ void RepoEditor::InAir() {
     const int i = AltitudeIndex(chosenAltitude_);
     // Put where the altimeter reads the altitude the FCU is set to, whatever
     // the day's sea-level pressure and the altimeter's setting.
-    FillAir(record_.Latitude, record_.Longitude, record_.Heading,
-            DayHeight(record_.Block, chosenAltitude_ / kFeetPerMetre), kInAirTrueAirspeed[i]);
+    FillAir(record_.Latitude, record_.Longitude, record_.Heading, chosenAltitude_ / kFeetPerMetre,
+            kInAirTrueAirspeed[i], Placing::kOnAltimeter);
     RepoResult& r = record_.Result;
     r.Altitude = chosenAltitude_;
     r.Speed = kInAirKnots[i];
@@ -455,12 +462,12 @@ void RepoEditor::CruiseWaypoint(int index) {
     if (index < 0 || index >= static_cast<int>(cruise_.size())) return;
     air_ = cruise_[index];
     RepoResult& r = record_.Result;
-    r.Altitude = air_.altitude * kFeetPerMetre;
+    r.Altitude = cruiseAltitudes_[index] * kFeetPerMetre;
     r.Speed = DayCasKnots(record_.Block, air_.speed, air_.altitude);
     r.Heading = air_.heading;
     tocRequested_ = todRequested_ = false;
     Prepared(kAir);
-    ShowAir(r.Speed);
+    ShowAir(r.Speed, r.Altitude);
 }
 
 void RepoEditor::Position(const std::string& latitude, const std::string& longitude, const std::string& heading) {
@@ -469,7 +476,7 @@ void RepoEditor::Position(const std::string& latitude, const std::string& longit
     r.EntryLatitude = Limit(-89.0, NumberOf(latitude), 89.0);
     r.EntryLongitude = Limit(-179.0, NumberOf(longitude), 179.0);
     r.Heading = Limit(0.0, NumberOf(heading), 359.0);
-    FillAir(r.EntryLatitude, r.EntryLongitude, r.Heading, record_.Altitude, record_.Speed);
+    FillAir(r.EntryLatitude, r.EntryLongitude, r.Heading, record_.Altitude, record_.Speed, Placing::kAtHeight);
     displayedSpeed_ = record_.Speed * kKnotsPerMetrePerSecond;
     r.PositionEntered = 1;
     Slot(kLatitudeEntry) = latitude;

@@ -93,7 +93,11 @@ private:
     // Nothing prepared: "Confirm" disabled, the details empty.
     void Unprepared();
     bool AnyEngineRunning() const;
-    void FillAir(double latitude, double longitude, double heading, double altitude, double speed);
+    // Where an air record puts the aircraft: at the height given (the ILS
+    // intercept's, the present one), or where the captain's altimeter reads
+    // the altitude given (In Air's, the plan's levels).
+    enum class Placing { kAtHeight, kOnAltimeter };
+    void FillAir(double latitude, double longitude, double heading, double altitude, double speed, Placing placing);
     void ShowAir(double speedKnots);
     // With the altitude shown given, in feet (the altimeter's, where the
     // height differs).
@@ -121,6 +125,7 @@ private:
     bool inAirPrepared_ = false;             // the prepared reset is In Air's
     TakeOffPlacement takeOff_;  // Take Off Position's, once prepared
     std::vector<SimManager::AirRepositionRecord> cruise_;
+    std::vector<double> cruiseAltitudes_;  // m, each cruise waypoint's own (its record's is the height)
     std::vector<std::string> cruiseNames_;
     bool enabled_[kIdCount] = {};
     bool checked_[kIdCount] = {};

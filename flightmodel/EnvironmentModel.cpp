@@ -3,6 +3,8 @@
 #include <new>
 
 #include "BannerLink.h"
+#include "BlockField.h"
+#include "GenericBlockMap.h"
 #include "SimulationTime.h"
 #include "StartupPause.h"
 #include "Terrain.h"
@@ -47,7 +49,13 @@ void EnvironmentModel::Iterate(double dt) {
         if (clock_) clock_->Update(dt4_);
     } else if (counter_ <= 7) {
         if (weather_) weather_->Iterate();
+        return;
     }
+    // A loaded situation's sea level and winds are taken in the step of the
+    // load, not at the weather's next turn: RUN pressed at once clears the
+    // situation's byte at its first step, which may come before that turn,
+    // and the file's weather was then never imposed.
+    if (weather_ && block_ && GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded)) weather_->Iterate();
 }
 
 void EnvironmentModel::SetCalmStandardDay() {

@@ -504,6 +504,16 @@ void AircraftModel::ResetEngines() {
     if (engines_) engines_->ResetEngines();
 }
 
+void AircraftModel::PutOnGround() {
+    if (autopilot_) autopilot_->PutOnGround();
+    if (autoThrust_) autoThrust_->PutOnGround();
+    // At once: on the ground with the levers of the flight before still in
+    // CL, and the flaps up, the placing's first steps raised the take-off
+    // CONFIG warning.
+    if (throttleBox_) throttleBox_->TakeLevers();
+    if (phaseOfFlight_) phaseOfFlight_->PutOnGround();
+}
+
 void AircraftModel::Run(int slot, double dt) {
     if (observer_) observer_->OnModelCall(slot, dt);
     if (const SlotEntry& e = EntryOf(slot); e.step) e.step(*this, dt);

@@ -118,6 +118,12 @@ public:
     void ResetSystems();
     // The instructor's at-gate reset of the engines.
     void ResetEngines();
+    // The aircraft put onto the ground by the instructor (On Ground, Take Off
+    // Position, a LOAD of a situation saved on the ground), its thrust lever
+    // inputs set: the autopilot and the autothrust leave the modes of the
+    // flight before, the levers stand where their inputs put them, and the
+    // phases of flight are the ground's (CPhaseOfFlight::PutOnGround).
+    void PutOnGround();
     void ReportInit(BannerLink* banner, const char* text);
 
     // True when the slot holds a model (slot 7 holds none, and a model that

@@ -148,7 +148,11 @@ void CVeltraneDlg::UpdateStateDisplay() {
     }
     const int state = block_ ? ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) : 7;
     stateMonitor_.SetInt(state);
-    if (stateMonitor_.Changed()) GetStateText();
+    if (!stateMonitor_.Changed()) return;
+    GetStateText();
+    // Load works while RUNNING, whichever way the state changed: the state
+    // button sets it at once, a LOAD's or a reset's end and a crash here.
+    if (view_) view_->EnableControl(kLoadButton, state == 3);
 }
 
 void CVeltraneDlg::GetStateText() {
@@ -202,14 +206,20 @@ void CVeltraneDlg::OnStateButton() {
             simManager_->RequestTotalFreeze(0);
             break;
         case 4:
+            // The abort and the release go running through the state
+            // manager's transitions, as RUN from FROZEN does: the state word
+            // alone would say RUNNING over models that a reset confirmed
+            // while frozen left frozen.
             if (AskYesNo("Do you wish to abort the Reposition/Reset ?", "Resetting")) {
                 simManager_->ClearReposition();
                 SetSimState(3);
+                simManager_->RequestRun();
             }
             break;
         case 9:
             ReleasePosition();
             SetSimState(3);
+            simManager_->RequestRun();
             break;
         default:
             break;

@@ -301,6 +301,8 @@ public:
     void OnJoystickSlot2();
     void FreezePosition();
     void ReleasePosition();
+    // On its wheels at less than 1 m/s over the ground.
+    bool StandingStill() const;
     // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
     void RecoverFromCrash();
     void LogReposition(const char* what);

@@ -49,6 +49,7 @@
 #include "Weather.h"
 #include "WeatherDialogData.h"
 #include "WeatherOutputArea.h"
+#include "UndercarriageOut.h"
 #include "WeightsData.h"
 #include "Z26_EnginesOut.h"
 
@@ -242,9 +243,30 @@ void CVeltraneDlg::OnAirportInit() {
     if (crashed) {
         RecoverFromCrash();
         ShellField::SetByte(block_, GenericBlock::kGroundReposition, 1);
+    } else if (block_ && simManager_ && StandingStill()) {
+        // Stood still, it is moved as it stands: on the ground at another
+        // airport, with no mode of the flight before (a landing's LOC armed).
+        aircraftModel_.PutOnGround();
+    } else if (block_ && simManager_) {
+        // Moved in flight or on a take-off roll, it would go on at its speed
+        // and in its modes at the airport's height: it is put on the ground
+        // there as On Ground puts it, parked, and waits for RUN.
+        simManager_->RepositionOnGround({record.latitude, record.longitude,
+                                         ShellField::Get<double>(block_, flight_model_out::kPubHeading),
+                                         record.elevation + 4.0,
+                                         ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity), -100.0});
+        RepoResult ground{};
+        ground.GroundRequested = 1;
+        CompleteReposition(ground);
     }
     CopyText(originAirport_, record.name, sizeof(originAirport_));
     SetCrashHoldOff(2000);
+}
+
+bool CVeltraneDlg::StandingStill() const {
+    const double north = ShellField::Get<double>(block_, flight_model_out::kVelocityNorth);
+    const double east = ShellField::Get<double>(block_, flight_model_out::kVelocityEast);
+    return ShellField::Byte(block_, undercarriage_fields::kOnGround) && std::hypot(north, east) < 1.0;
 }
 
 void CVeltraneDlg::OnQuickStart() {
@@ -492,6 +514,7 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         ShellField::Put<double>(block_, ShellField::kThrustLeverDemand1, 0.0);
         ShellField::Put<double>(block_, ShellField::kThrustLeverDemand2, 0.0);
         cockpitManager_.SetGroundConfiguration(true);
+        aircraftModel_.PutOnGround();
     } else {
         cockpitManager_.SetGroundConfiguration(false);
         // Put there clean, as the gear and the speeds of the resets are: a
@@ -506,7 +529,10 @@ void CVeltraneDlg::CompleteReposition(const RepoResult& r) {
         // choice confirmed) leaves an aircraft on the ground on its wheels.
         if (simManager_->GetStateWord() == SimManager::kResetting)
             simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, 0.0);
-        cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(r.Altitude), 0);
+        // The altitude in whole feet, rounded first: a cruise waypoint's level
+        // comes from metres (7620 m is 24999.99.. ft), and its integer part
+        // gave the FCU 24999 ft, which its logic flew as 24900.
+        cockpitManager_.SetFcuSettings(WholeOrZero(r.Speed), WholeOrZero(r.Heading), WholeOrZero(std::round(r.Altitude)), 0);
         // The Approach Reset and the In Air resets are trimmed at their own
         // speed, which the FCU now shows; a managed speed would have the
         // autothrust fly the phase's (green dot in the approach, 250 kt in
@@ -717,6 +743,11 @@ void CVeltraneDlg::BeginLoad() {
     // that the file goes in over an aircraft that has taken its start, as for
     // any later LOAD.
     while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
+    // The situation before goes with its position freeze: a LOAD made in the
+    // POS FRZ of a reset or of another LOAD would otherwise end a ground
+    // file in POS FRZ, where it ends FROZEN from a running simulator. A
+    // reset still running (the Load button refuses then) keeps its own.
+    if (ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) != SimManager::kResetting) ReleasePosition();
     SetSimState(3);
     SetCrashHoldOff(1000);
 }
@@ -730,11 +761,13 @@ void CVeltraneDlg::AirborneLoad() {
 
 void CVeltraneDlg::GroundLoad() {
     cockpitManager_.SetGroundConfiguration(true);
-    if (!noJoystick_) return;
-    // An automatic take-off under way ends; the idle noted as the levers'
-    // last value, so that an air load after it sets them again.
-    pilotModel_.Stop();
-    pilotModel_.SyncThrustLevers(0.0);
+    if (noJoystick_) {
+        // An automatic take-off under way ends; the idle noted as the levers'
+        // last value, so that an air load after it sets them again.
+        pilotModel_.Stop();
+        pilotModel_.SyncThrustLevers(0.0);
+    }
+    aircraftModel_.PutOnGround();
 }
 
 void CVeltraneDlg::RefreshFlightManagementOutputs() {

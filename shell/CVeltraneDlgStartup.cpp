@@ -381,7 +381,7 @@ void CVeltraneDlg::CreateSimManager() {
         flightPlans_ = std::make_unique<CDualFmc>();
         fmc = flightPlans_.get();
     }
-    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*fmc);
+    fmgsSections_ = std::make_unique<FmgsScenarioSections>(*fmc, aircraftModel_.GetMassCg());
     scenarioFile_->SetSections(ScenarioFile::kFlightPlans, fmgsSections_.get());
     fuelSections_ = std::make_unique<FuelScenarioSections>(aircraftModel_);
     scenarioFile_->SetSections(ScenarioFile::kFuelTanks, fuelSections_.get());

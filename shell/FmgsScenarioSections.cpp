@@ -350,10 +350,10 @@ void FmgsScenarioSections::ReadSections(SettingsFileClass& file) {
     fmc_.RestoreFlightPlans(file.GetFileName());
     // In flight the present CG is the weight-and-balance computer's, which
     // reaches the flight management over its bus some steps later: the plans
-    // take it from the tanks the load has filled, so that the Save made
-    // before RUN writes what the one after it does.
+    // take the one its fit gives with the tanks the load has filled, so that
+    // the Save made before RUN writes what the one after it does.
     void* block = fmc_.GetBlock();
-    const double cg = block ? KTP0001_02_Wbc::Z26CentreOfGravityInBlock(block) : 0.0;
+    const double cg = block && wbc_ ? wbc_->GetPublishedCg() : 0.0;
     // The phase each plan's weights were computed in.
     int plan = 0;
     for (CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()}) {

@@ -4,10 +4,13 @@
 #include "ScenarioSections.h"
 
 class CDualFmc;
+class KTP0001_02_Wbc;
 
 class FmgsScenarioSections : public ScenarioSections {
 public:
-    explicit FmgsScenarioSections(CDualFmc& fmc) : fmc_(fmc) {}
+    // wbc: the weight-and-balance computer whose CG the flight management
+    // reads in flight; null: none, and the bus carries no CG.
+    explicit FmgsScenarioSections(CDualFmc& fmc, const KTP0001_02_Wbc* wbc = nullptr) : fmc_(fmc), wbc_(wbc) {}
     bool WriteSections(SettingsFileClass& file) override;
     void ReadSections(SettingsFileClass& file) override;
     // Refuses a plan whose waypoint or hold lines hold a value that is not a
@@ -24,12 +27,14 @@ public:
     // the phase before take-off, which the load gives a situation on the
     // ground, the flight management computes it so itself, and the message
     // names its value. In flight the present CG (CG_NOW) is the
-    // weight-and-balance computer's, whatever the file holds: a CG_NOW held
-    // to its range is named with the value the plan has from the load on.
+    // weight-and-balance computer's, as its fit computes it, whatever the
+    // file holds: a CG_NOW held to its range is named with the value the
+    // plan has from the load on.
     void ReviseProblems(std::vector<std::string>& problems) override;
 
 private:
     CDualFmc& fmc_;
+    const KTP0001_02_Wbc* wbc_;
     // Per plan (active, secondary): its GW_NOW or CG_NOW was held to the
     // range by the last check, and the phase the plan's weights were made in.
     bool grossWeightHeld_[2] = {false, false};

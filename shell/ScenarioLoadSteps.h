@@ -14,9 +14,10 @@ public:
     virtual void AirborneLoad() {}
     // The saved aircraft stood on the ground: the cockpit parked as a
     // reposition onto the ground leaves it (the parking brake set, the gear
-    // lever down) and, while no joystick is set up, the pilot model's thrust
-    // levers at idle, its state 0. The file's cockpit sections, read after
-    // it, set what they hold over it.
+    // lever down), the autoflight without the modes of the flight before, as
+    // after On Ground, and, while no joystick is set up, the pilot model's
+    // thrust levers at idle, its state 0. The file's cockpit sections, read
+    // after it, set what they hold over it.
     virtual void GroundLoad() {}
     // One model step, between the aircraft and the cockpit sections.
     virtual void IterateStep(double /*dt*/) {}

@@ -237,6 +237,39 @@ bool SimManager::RequestNormal() {
     return ChangeState(kNormal);
 }
 
+bool SimManager::RequestRun() {
+    if (!HaveBlock("SimManager::RequestNormal", kIdRequestNormal)) return false;
+    if (state_ == kResetting) ChangeState(kFrozen);
+    if (state_ != kNormal) ChangeState(kNormal);
+    return state_ == kNormal;
+}
+
+void SimManager::BeginReset() {
+    // Through the transition rules, so that the total freeze follows the
+    // state: a reset confirmed while frozen (PAUSED, or POS FRZ after an
+    // earlier reset) runs its models as one confirmed while running does.
+    // Frozen, they would never apply it, and the reset would end, or time
+    // out, with the aircraft where it was and the models still frozen under
+    // the RUN that follows. A reset asked for while one runs stays in it.
+    // The first change after the start-up (Initialising) is the start's own
+    // freeze: the reset then begins from it.
+    for (int change = 0; change < 2 && state_ != kResetting; ++change) ChangeState(kResetting);
+    SetStateWord(kResetting);
+}
+
+void SimManager::EndReset() {
+    // Left for frozen by the transition rules, which clear the reset's bytes
+    // and give back the freezes of before it, but for the position freeze:
+    // that is the reset's own (its dialog or LOAD sets it once the reset has
+    // begun), and with it the reset waits in POS FRZ, its models running and
+    // the freeze holding the aircraft as the reset put it.
+    const std::uint8_t held = control_->positionFreeze;
+    if (state_ == kResetting) ChangeState(kFrozen);
+    control_->positionFreeze = held;
+    control_->totalFreeze = held ? 0 : 1;
+    SetStateWord(held ? kPositionFrozen : kFrozen);
+}
+
 const char* SimManager::GetStateName() const {
     switch (state_) {
         case kCrashed: return "CRASHED  ";
@@ -263,15 +296,7 @@ void SimManager::Iterate() {
         resetSteps_ = 0;
     }
     // The models have applied the initial conditions: the reset is complete.
-    if (GetStateWord() == kResetting && !control_->repositionInProgress) {
-        if (control_->positionFreeze) {
-            SetStateWord(kPositionFrozen);
-        } else {
-            // Frozen, as the state word says: the models stop with it.
-            control_->totalFreeze = 1;
-            SetStateWord(kFrozen);
-        }
-    }
+    if (GetStateWord() == kResetting && !control_->repositionInProgress) EndReset();
     if (control_->groundPowerConnected && !CanConnectGroundPower()) control_->groundPowerConnected = 0;
     if (GetStateWord() == kNormal) {
         control_->positionFreeze = 0;
@@ -342,7 +367,7 @@ void SimManager::SetInitialCondition(int index, double value) {
 
 void SimManager::RepositionInAir(const AirRepositionRecord& r) {
     if (!HaveBlock("SimManager::RepositionInAir", kIdReposition)) return;
-    SetStateWord(kResetting);
+    BeginReset();
     phaseOfFlight_.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_CLIMB);
     phaseOfFlight_.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamAirborne);
     control_->groundStartRequest = 0;
@@ -362,7 +387,7 @@ void SimManager::RepositionInAir(const AirRepositionRecord& r) {
 
 void SimManager::RepositionOnGround(const GroundRepositionRecord& r) {
     if (!HaveBlock("SimManager::RepositionOnGround", kIdReposition)) return;
-    SetStateWord(kResetting);
+    BeginReset();
     phaseOfFlight_.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_PREFLIGHT);
     phaseOfFlight_.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamTaxi);
     control_->groundStartRequest = 1;

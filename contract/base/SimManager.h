@@ -76,6 +76,10 @@ public:
     // Mode 0 start, 1 end, 2 toggle.
     bool RequestReset(int mode);
     bool RequestNormal();
+    // RUN from wherever the instructor presses it: a reset under way is
+    // ended (its abort), frozen or position frozen go running. False when
+    // the state cannot run (not up, ended, failed).
+    bool RequestRun();
     // Writes the state word without a transition.
     void SetStateWord(int value);
     int GetStateWord() const;
@@ -127,6 +131,8 @@ public:
 
 private:
     void UpdateRunningState();
+    void BeginReset();
+    void EndReset();
     bool HaveBlock(const char* place, std::uint32_t id);
     void ApplyPof(int pof);
     void SaveResetFreezes();

@@ -69,8 +69,14 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
         WriteHoldLine(slot, file);
         return;
     }
+    // A constraint that the predictions find they cannot meet (or ignore) is
+    // kept as it was entered: written as UNABLE, its kind and altitude would
+    // be lost to the load, which would keep it UNABLE for good.
+    waypoint core = core_;
+    if (core.constraintKind == CSTR_UNABLE || core.constraintKind == CSTR_IGNORE)
+        core.constraintKind = rememberedKind_;
     double f11 = GeometryDouble(core_, 2), f12 = 0.0, f13 = 0.0, f14 = 0.0;
-    const int kind = core_.constraintKind;
+    const int kind = core.constraintKind;
     const bool runway = IsRunwayType(core_.type);
     if (!runway && kind >= CSTR_ABOVE && kind <= CSTR_BELOW) f11 = constraintAlt_;
     if (IsClimbToAltitudeLeg()) {
@@ -86,7 +92,7 @@ void CWayPoint::WriteWayPointLine(int slot, SettingsFileClass* file) {
         f14 = GeometryDouble(core_, 3);
     }
     char head[kLineSize];
-    FormatHead(head, sizeof(head), core_, FiniteOr(GetTgtSpeed()));
+    FormatHead(head, sizeof(head), core, FiniteOr(GetTgtSpeed()));
     char line[kLineSize + 256];
     FormatText(line, sizeof(line), "WAYPOINT%0d = %s|%f|%f|%f|%f\n", slot, head, FiniteOr(f11), f12,
                f13, f14);

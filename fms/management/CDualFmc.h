@@ -143,8 +143,9 @@ public:
     // kept apart from the slots, so that it stays when the plan sequences the
     // runway (slot 0 is then the FROM waypoint of the SID or the route).
     // kNoPlan: the plan has no origin airport; kNoRunway: no runway of the
-    // origin airport is chosen (none, or one of an origin before). The ident
-    // is written with kChosen only.
+    // origin airport is chosen (none, one of an origin before, or one of a
+    // plan before: the plan starts at the origin airport, or at another
+    // runway). The ident is written with kChosen only.
     enum class DepartureRunway { kChosen, kNoPlan, kNoRunway };
     DepartureRunway GetDepartureRunway(char* ident, int size);
 

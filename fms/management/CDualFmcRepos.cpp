@@ -232,6 +232,17 @@ CDualFmc::DepartureRunway CDualFmc::GetDepartureRunway(char* ident, int size) {
     if (!d.TakeOffDataValid || std::strncmp(runway, origin, std::strlen(origin)) != 0 ||
         !runway[std::strlen(origin)])
         return DepartureRunway::kNoRunway;
+    // Nor is a runway of the same origin that the plan was built without (a
+    // new FROM/TO builds it from the origin airport, with no runway): the
+    // plan's FROM waypoint is its runway until the runway is sequenced, and
+    // the origin airport itself while none is chosen.
+    const CWayPoint* from = active_->route.GetWayPoint(0);
+    if (!from) return DepartureRunway::kNoRunway;
+    char first[sizeof runway];
+    CopyText(first, from->GetIdent(), sizeof first);
+    RemoveBlanks(first);
+    if (from->GetType() == RUNWAY_WAYPOINT ? std::strcmp(first, runway) != 0 : std::strcmp(first, origin) == 0)
+        return DepartureRunway::kNoRunway;
     if (ident && size > 0) CopyText(ident, runway, size);
     return DepartureRunway::kChosen;
 }

@@ -76,8 +76,17 @@ void KTP0001_02_Engines::RunDriver(Core* const cores[2], int type, double dt) {
     constexpr bool cf6 = std::is_same_v<Core, Cf6Engine>;
     if (typeChanged_)
         for (int e = 0; e < 2; ++e) cores[e]->SetDefaultParameters();
-    if (quickStartHold_ > 0.0)
-        for (int e = 0; e < 2; ++e) cores[e]->SetRunning();
+    // The hold starts the cores at once, pinned at the start's idle while it
+    // lasts. In the air a core that runs is left to run: an air situation's
+    // LOAD requests the quick start, and its pin held the engines at idle
+    // (N1 23 %, 7.8 kN) through the load's reset and up to 20 s of POS FRZ
+    // and flight after it, whatever the levers and the autothrust asked for,
+    // so that a situation whose reset ends early lost its speed after RUN.
+    if (quickStartHold_ > 0.0) {
+        const bool inAir = !Byte(block_, undercarriage_fields::kOnGround);
+        for (int e = 0; e < 2; ++e)
+            if (!inAir || cores[e]->GetEngineState() != kRunning) cores[e]->SetRunning();
+    }
     FillEnvironmentInputs();
     const bool limitValid = Byte(block_, thrust_limit_fields::kThrustLimitValid);
     const double fmLimit = GetFiniteField<double>(block_, thrust_limit_fields::kThrustLimit, kFallbackEprLimit);

@@ -22,6 +22,10 @@ public:
     void Initialise();
     // Nothing happens while the total-freeze byte is set.
     void Iterate(double dt);
+    // The levers as their inputs stand, at once: the instructor's placing
+    // onto the ground sets them to idle between two of the model's steps,
+    // which come one in four, and its reset ends at its first.
+    void TakeLevers() { Iterate(0.0); }
 
     // The detent number of a raw lever input (0..10; lever_fields::Detent).
     static std::int32_t DetentOf(double raw);

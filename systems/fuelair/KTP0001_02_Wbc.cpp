@@ -1,5 +1,7 @@
 #include "KTP0001_02_Wbc.h"
 
+#include <cmath>
+
 #include "ArincBusArea.h"
 #include "BlockField.h"
 #include "FiniteField.h"
@@ -24,6 +26,8 @@ constexpr double kOuterArm = 2.0;
 constexpr double kTailArm = 18.0;
 constexpr double kMac = 75.0;
 constexpr double kLeadingEdge = 23.0;  // percent MAC
+// The centre of gravity of the narrow-body and Z28 families, percent MAC.
+constexpr double kFixedCg = 35.0;
 }  // namespace
 
 KTP0001_02_Wbc::KTP0001_02_Wbc(void* block) : block_(block) {
@@ -77,9 +81,7 @@ void KTP0001_02_Wbc::Iterate(double dt) {
         case Family::kNarrowBody:
             if (onGround) GroundNarrow();
             else FlightNarrow();
-            Output(b[kEngineRunning] || b[kEngineStarting] || b[ForEngine(kEngineRunning, 1)] ||
-                       b[ForEngine(kEngineStarting, 1)],
-                   false);
+            Output(NarrowPowered(), false);
             break;
         case Family::kZ28:
             break;
@@ -107,6 +109,12 @@ void KTP0001_02_Wbc::FlightZ26() {
 bool KTP0001_02_Wbc::NarrowRecordValid() const {
     const auto* b = static_cast<const unsigned char*>(block_);
     return b[kNarrowFuelValid] && GetField<std::int32_t>(block_, kNarrowFuelState) == 1;
+}
+
+bool KTP0001_02_Wbc::NarrowPowered() const {
+    const auto* b = static_cast<const unsigned char*>(block_);
+    return b[kEngineRunning] || b[kEngineStarting] || b[ForEngine(kEngineRunning, 1)] ||
+           b[ForEngine(kEngineStarting, 1)];
 }
 
 double KTP0001_02_Wbc::NarrowFuel() const {
@@ -147,8 +155,20 @@ void KTP0001_02_Wbc::CentreOfGravity() {
     switch (family_) {
         case Family::kZ26: cg_ = Z26CentreOfGravityInBlock(block_); break;
         case Family::kNarrowBody:
-        case Family::kZ28: cg_ = 35.0; break;
+        case Family::kZ28: cg_ = kFixedCg; break;
     }
+}
+
+double KTP0001_02_Wbc::GetPublishedCg() const {
+    if (!block_) return 0.0;
+    switch (family_) {
+        case Family::kZ26: return Z26CentreOfGravityInBlock(block_);
+        case Family::kNarrowBody: return NarrowPowered() ? kFixedCg : 0.0;
+        case Family::kZ28: break;
+    }
+    // As the flight management reads it: 0 while the bus carries none.
+    double value = 0.0;
+    return bus_->ReadSignal(kCgSignal, value, 1) && std::isfinite(value) ? value : 0.0;
 }
 
 void KTP0001_02_Wbc::Output(bool power, bool report) {

@@ -40,6 +40,13 @@ public:
     // computer gives it: a tank that is not a number counts empty, a CG that
     // is none reads 30 %.
     static double Z26CentreOfGravityInBlock(const void* block);
+    // The centre of gravity that the flight management reads on bus 3 from
+    // the computer's next step on, with the tanks the block holds now
+    // (percent MAC): the Z26 family's from those tanks, the narrow-body
+    // family's 35 % (0, none, while no engine runs or starts: the computer is
+    // then unpowered), and for the Z28 family, which publishes nothing after
+    // its first output, the value the bus holds.
+    double GetPublishedCg() const;
 
 private:
     void GroundZ26();
@@ -49,6 +56,8 @@ private:
     void CentreOfGravity();
     void Output(bool power, bool report);
     bool NarrowRecordValid() const;
+    // The narrow-body computer is powered while an engine runs or starts.
+    bool NarrowPowered() const;
     double NarrowFuel() const;
     double Limited(double zfw) const;
 

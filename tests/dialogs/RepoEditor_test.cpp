@@ -327,7 +327,8 @@ TEST_F(RepoEditorTest, AirRecordsFlyTheStandardDaysCalibratedAirspeedOnTheDay) {
         CAtmosphere(0).GetAirData(c.altitude, c.standardTas, meant);
         CAtmosphere day(0);
         day.SetSeaLevelConditions(c.seaLevelPressure, c.seaLevelTemperature);
-        day.GetAirData(c.altitude, e.AirRecord().speed, flown);
+        // At the record's height, where the altimeter on STD reads the level.
+        day.GetAirData(e.AirRecord().altitude, e.AirRecord().speed, flown);
         EXPECT_NEAR(flown.calibratedAirspeed, meant.calibratedAirspeed, 0.01)
             << c.seaLevelTemperature << " " << c.altitude;
         // The Mach number too, but for the static pressure the day's sea-level pressure gives.
@@ -372,6 +373,74 @@ TEST_F(RepoEditorTest, InAirIsPutWhereTheAltimeterReadsItsAltitudeOnTheDay) {
         EXPECT_EQ(e.Text(E::kAltitude), " 15000 ft");
         ASSERT_TRUE(e.Enter());
         EXPECT_DOUBLE_EQ(record_.Result.Altitude, 15000.0) << "the FCU altitude";
+    }
+}
+
+// The plan's levels (Cruise Reposition's T/C waypoint, T/D Reposition and a
+// cruise waypoint, FL250 here) are put where the captain's altimeter reads
+// them, as In Air is, and shown and set on the FCU as the level; the
+// Approach Reset stays at the ILS intercept's height, whatever the setting.
+TEST_F(RepoEditorTest, ThePlansLevelsArePutWhereTheAltimeterReadsThem) {
+    const CAtmosphere standard(0);
+    constexpr double kLevel = 7620.0;  // m, FL250
+    RepoSources sources;
+    sources.Tod = [](double out[5]) {
+        const double tod[5] = {kLevel, 230.0, 90.0, 50.0, 5.0};
+        for (int i = 0; i < 5; ++i) out[i] = tod[i];
+        return true;
+    };
+    sources.IlsIntercept = [](IlsInterceptPosition& out) {
+        out = {51.47, -0.3, 3000 * 0.3048000000012192, 270.0};
+        return true;
+    };
+    sources.Waypoints.resize(2);
+    for (PlanWaypoint& w : sources.Waypoints) {
+        w.Exists = true;
+        w.Phase = 3;
+        std::snprintf(w.Name, sizeof w.Name, "CRZ");
+        w.Course = 90.0;
+        w.TgtAlt = kLevel;
+        w.TgtVtas = 230.0;
+        w.TgtCas = 130.0;
+    }
+    record_.WaypointCount = 2;
+    const struct {
+        double seaLevelPressure;  // Pa
+        float baroSetting;        // as the EFIS panel holds it
+        double referencePa;
+    } days[] = {{100500.0, 1013.25f, 101325.0}, {102200.0, 1013.25f, 101325.0}, {100500.0, 1030.0f, 103000.0}};
+    const struct {
+        const char* name;
+        void (E::*choose)();
+        double fcuAltitude;  // as the result gives it: metres for the T/C and the T/D, else feet
+    } choices[] = {{"Cruise Reposition", &E::Cruise, kLevel},
+                   {"T/D Reposition", &E::Tod, kLevel},
+                   {"a cruise waypoint", nullptr, kLevel * E::kFeetPerMetre}};
+    for (const auto& c : days) {
+        SetField<double>(Block(), weather_out::kEnvPO, c.seaLevelPressure);
+        SetField<double>(Block(), weather_out::kEnvTO, 288.15);
+        SetField<float>(Block(), EfisControlPanelArea::kOffset + offsetof(EfisControlPanelRecord, baroSetting),
+                        c.baroSetting);
+        CAtmosphere day(0);
+        day.SetSeaLevelConditions(c.seaLevelPressure, 288.15);
+        for (const auto& choice : choices) {
+            E& e = Open(sources);
+            if (choice.choose) (e.*choice.choose)();
+            else e.CruiseWaypoint(1);
+            AirDataRecord air{};
+            day.GetAirData(e.AirRecord().altitude, 230.0, air);
+            const double altimeterFt =
+                (air.pressureAltitude - standard.GetPressureAltitude(c.referencePa)) * E::kFeetPerMetre;
+            EXPECT_NEAR(altimeterFt, 25000.0, 1.0) << choice.name << ", " << c.seaLevelPressure << " Pa, setting "
+                                                   << c.baroSetting;
+            EXPECT_EQ(e.Text(E::kAltitude), " 25000 ft") << choice.name;
+            ASSERT_TRUE(e.Enter());
+            EXPECT_NEAR(record_.Result.Altitude, choice.fcuAltitude, 1e-6) << choice.name << ": the FCU altitude";
+        }
+        E& e = Open(sources);
+        e.Approach();
+        EXPECT_DOUBLE_EQ(e.AirRecord().altitude, 3000 * 0.3048000000012192) << "the ILS intercept's height";
+        EXPECT_EQ(e.Text(E::kAltitude), " 3000 ft");
     }
 }
 

@@ -114,14 +114,11 @@ protected:
         }
         return false;
     }
-    // RUN again once a reposition or the load has ended frozen.
-    // framesBeforeRun: the frames a pilot takes to press RUN once the reset
-    // has ended (0: at once).
-    void Release(int framesBeforeRun = 0) {
+    // RUN again, at once, once a reposition or the load has ended frozen.
+    void Release() {
         for (int i = 0; i < 3000; ++i) {
             const std::int32_t word = I(GenericBlock::kSimStateWord);
             if (word == 2 || word == 9) {
-                Frames(framesBeforeRun);
                 dialog_->OnStateButton();
                 return;
             }
@@ -290,7 +287,7 @@ protected:
     // The Repositions dialog opened, the choice made in it and confirmed, with
     // no message box from the dialog or the program; RUN once the reset has
     // ended frozen.
-    void Reposition(const std::function<void(RepoEditor&)>& choose, int framesBeforeRun = 0) {
+    void Reposition(const std::function<void(RepoEditor&)>& choose) {
         flightDialogs_->reposition = choose;
         flightDialogs_->repositionMessage.clear();
         view_.messages.clear();
@@ -298,7 +295,7 @@ protected:
         flightDialogs_->reposition = nullptr;
         EXPECT_EQ(flightDialogs_->repositionMessage, "");
         EXPECT_TRUE(view_.messages.empty()) << (view_.messages.empty() ? "" : view_.messages[0].text);
-        Release(framesBeforeRun);
+        Release();
     }
 
     // Running, the engines started by Quick Start and the references aligned.

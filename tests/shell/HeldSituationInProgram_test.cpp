@@ -14,7 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "AfcsFields.h"
 #include "CRepoDlg.h"
+#include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
 #include "UndercarriageOut.h"
 #include "Z26_EnginesOut.h"
@@ -187,6 +189,79 @@ TEST_F(HeldSituationInProgramTest, AGroundSituationLoadedAndSavedAgainKeepsItsHe
     ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
     file = SaveText();
     check("30 s later");
+}
+
+// A situation saved in the air comes back flying as it was saved, whatever
+// the program did before: the one saved 30 s after an In Air reset at 5000 ft
+// (FCU 220 kt selected) loaded after a situation saved on the ground (with
+// its FCU keys) has run for 12 s, and the one saved in that reset's POS FRZ
+// loaded on a fresh program 30 s after its RUN. RUN a second after each
+// LOAD, the true airspeed stays within 3 m/s and the height within 10 m of
+// the file's over the next 20 s, the autothrust on the file's FCU speed.
+// (After the ground situation the FCU logic kept its speed managed from V2:
+// the FCU in view followed the managed target and came back selected at
+// 189 kt, the levers at idle through POS FRZ and 15 m/s lost after RUN.)
+TEST_F(HeldSituationInProgramTest, AnAirSituationComesBackFlyingAsItWasSavedWhateverRanBefore) {
+    ASSERT_NO_FATAL_FAILURE(RunTheSample());
+    ASSERT_TRUE(programtest::RunSteps(block_, 2 * kStepsPerSecond));
+    const std::string onTheGround = SaveText();
+    ASSERT_NE(onTheGround.find("FCUSPD"), std::string::npos) << "a ground file with the FCU keys:\n" << onTheGround;
+    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+    ASSERT_TRUE(programtest::WaitForProgram(
+        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+        120 * kStepsPerSecond))
+        << "the engines did not start";
+    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    const std::string inItsPosFrz = SaveText();
+    ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
+    ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
+    const std::string inTheAir = SaveText();
+    ASSERT_NE(inTheAir.find("GND    = FALSE"), std::string::npos) << "saved in the air:\n" << inTheAir;
+
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        const std::string& file;
+    } cases[] = {
+        {"saved 30 s after In Air, after a ground situation has run",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(LoadText(onTheGround));
+             ASSERT_TRUE(RunNow()) << "RUN after the ground LOAD: state " << State();
+             ASSERT_TRUE(programtest::RunSteps(block_, 12 * kStepsPerSecond));
+         },
+         inTheAir},
+        {"saved in In Air's POS FRZ, on a fresh program",
+         [&] {
+             Close();
+             ASSERT_NO_FATAL_FAILURE(Launch(false, Installation("fresh")));
+             ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
+             ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+             ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
+         },
+         inItsPosFrz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_NO_FATAL_FAILURE(LoadText(c.file));
+        ASSERT_EQ(State(), 9) << "POS FRZ";
+        ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond));
+        ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+        const double speed = SectionNumber(c.file, "AIRCAFT", "SPD"), height = SectionNumber(c.file, "AIRCAFT", "ALT");
+        double speedOff = 0.0, heightOff = 0.0;
+        for (int quarter = 0; quarter < 80; ++quarter) {
+            ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond / 4));
+            speedOff = std::max(speedOff, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
+            heightOff = std::max(heightOff, std::fabs(D(flight_model_out::kAltitude) - height));
+        }
+        const double fcuSpeed = SectionNumber(c.file, "FCU", "FCUSPD");
+        std::printf("%-56s FCU %.0f kt, the autothrust's %.1f kt: %.2f m/s and %.2f m at most from the file\n", c.name,
+                    fcuSpeed, D(afcs_fields::kSpeedTarget), speedOff, heightOff);
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), fcuSpeed, 0.5) << "the autothrust on the file's FCU speed";
+        EXPECT_LT(speedOff, 3.0) << "m/s of true airspeed";
+        EXPECT_LT(heightOff, 10.0) << "m of height";
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "HeadlessFlightFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -170,6 +171,26 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
     }
 }
 
+// RUN pressed at once after a LOAD: the file's sea-level pressure and
+// temperature hold, given back to the model's own only slowly (the weather
+// ran on four steps in sixteen, and the first running step cleared the
+// situation's byte before its turn: the model's own day took over at once,
+// the sample's 1012 hPa and 286 K lost 4.5 hPa and 10 K in the first minute).
+TEST_F(HeldSituationTest, RunAtOnceAfterALoadKeepsTheFilesSeaLevel) {
+    const std::string sample = testsupport::ReadFile(SampleSituation());
+    const double pressure = SectionNumber(sample, "ENVIROMENT", "PO");
+    const double temperature = SectionNumber(sample, "ENVIROMENT", "TO");
+    ASSERT_EQ(State(), SimManager::kFrozen) << "the sample's LOAD ends frozen";
+    dialog_->OnStateButton();  // RUN at once
+    ASSERT_EQ(State(), SimManager::kNormal);
+    Wait(60.0);
+    const double nowPressure = D(weather_out::kEnvPO), nowTemperature = D(weather_out::kEnvTO);
+    std::printf("a minute after RUN: %.1f Pa, %.2f K against the file's %.1f Pa, %.2f K\n", nowPressure, nowTemperature,
+                pressure, temperature);
+    EXPECT_NEAR(nowPressure, pressure, 30.0) << "Pa";
+    EXPECT_NEAR(nowTemperature, temperature, 0.5) << "K";
+}
+
 // A situation the program saved on the ground (the sample once it has stood
 // 30 s), loaded and saved ten times (each Save 1 s after RUN), then left
 // standing for 30 s: each file has the first file's ALT within 0.3 m and
@@ -203,3 +224,99 @@ TEST_F(HeldSituationTest, AGroundSituationLoadedAndSavedAgainKeepsItsHeightAndGr
 }
 
 }  // namespace
+
+namespace {
+class AirSituationTest : public HeldSituationTest {
+protected:
+    // A new program on a fresh installation, the sample loaded and run, as
+    // the program starts.
+    void FreshProgram() {
+        linkBlock_.Close();
+        FreshInstallation();
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        LoadSample();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(RunNow());
+    }
+    // RUN a second after the LOAD has ended in POS FRZ, then flown hands off
+    // for 20 s: the farthest the true airspeed and the height came from the
+    // file's SPD (m/s) and ALT (m).
+    struct Held {
+        double speed = 0.0, height = 0.0;
+    };
+    Held FlownFromTheFile(const std::string& file) {
+        Held held;
+        Wait(1.0);
+        EXPECT_EQ(State(), SimManager::kPositionFrozen);
+        RunNow();
+        const double speed = SectionNumber(file, "AIRCAFT", "SPD"), height = SectionNumber(file, "AIRCAFT", "ALT");
+        const double start = Time();
+        FlyUntil(30.0, [&] {
+            held.speed = std::max(held.speed, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
+            held.height = std::max(held.height, std::fabs(D(flight_model_out::kAltitude) - height));
+            return Time() > start + 20.0;
+        });
+        return held;
+    }
+};
+}  // namespace
+
+// A situation saved in the air comes back flying as it was saved, whatever
+// the program did before: the one saved 30 s after an In Air reset at 5000 ft
+// (FCU 220 kt selected) loaded after a situation saved on the ground has run
+// for 12 s, and the one saved in that In Air reset's POS FRZ loaded on a
+// fresh program whose ground power has been on for 30 s. RUN a second after
+// each LOAD, hands off, the true airspeed stays within 3 m/s and the height
+// within 10 m of the file's over 20 s, the autothrust in SPEED on the file's
+// FCU speed. (After the ground situation the FCU logic kept its speed managed
+// from V2, and the autothrust flew the climb's managed 250 kt; on the fresh
+// program the engines' quick start of the LOAD held them at idle, N1 23 %,
+// for 20 s: 3 m/s and 11 m lost.)
+TEST_F(AirSituationTest, AnAirSituationComesBackFlyingAsItWasSavedWhateverRanBefore) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    const std::string inItsPosFrz = Save();
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(30.0);
+    const std::string inTheAir = Save();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(2.0);
+    const std::string onTheGround = Save();
+    ASSERT_NE(onTheGround.find("GND    = TRUE"), std::string::npos) << onTheGround;
+    ASSERT_NE(onTheGround.find("FCUSPD"), std::string::npos) << "a ground file with the FCU keys";
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        const std::string& file;
+    } cases[] = {
+        {"saved 30 s after In Air, after a ground situation has run",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(Load(onTheGround));
+             ASSERT_NO_FATAL_FAILURE(RunNow());
+             Wait(12.0);
+         },
+         inTheAir},
+        {"saved in In Air's POS FRZ, on a fresh program",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FreshProgram());
+             Wait(30.0);
+         },
+         inItsPosFrz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_NO_FATAL_FAILURE(Load(c.file));
+        const double fcuSpeed = SectionNumber(c.file, "FCU", "FCUSPD");
+        const Held held = FlownFromTheFile(c.file);
+        std::printf("%-56s FCU %.0f kt, the autothrust's %.1f kt %s: %.2f m/s and %.2f m at most from the file\n",
+                    c.name, fcuSpeed, D(afcs_fields::kSpeedTarget), B(afcs_fields::kSpeedManaged) ? "managed" : "selected",
+                    held.speed, held.height);
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), fcuSpeed, 0.5) << "the autothrust on the file's FCU speed";
+        EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "selected";
+        EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
+        EXPECT_LT(held.height, 10.0) << "m of height";
+    }
+}

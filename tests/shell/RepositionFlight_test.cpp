@@ -11,6 +11,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AeroInputFields.h"
 #include "AirDataArea.h"
@@ -22,6 +24,7 @@
 #include "AfcsFields.h"
 #include "CDualFmc.h"
 #include "CNavPanel.h"
+#include "CPhaseOfFlight.h"
 #include "CNavRadioSystem.h"
 #include "CockpitManager.h"
 #include "CockpitShm.h"
@@ -29,6 +32,7 @@
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
+#include "EwdLineArea.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
 #include "GlareShieldPanelArea.h"
@@ -41,6 +45,7 @@
 #include "NavRadioArea.h"
 #include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
+#include "Picture.h"
 #include "PilotModel.h"
 #include "PilotModelFields.h"
 #include "PedestalPanelAreas.h"
@@ -199,6 +204,24 @@ protected:
         std::string text;
         for (std::size_t column : {afcs_fields::kFmaThrust, afcs_fields::kFmaVertical, afcs_fields::kFmaLateral})
             for (std::size_t row = 0; row < 3; ++row) text += Cell(column + 16 * row) + "|";
+        return text;
+    }
+    // A key of the glare shield lit on either side.
+    bool Lit(glareshield::Key key) const {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (B(glareshield::LampOffset(side, key, lamp))) return true;
+        return false;
+    }
+    // The lines of the E/WD, the left area's then the right's, each in brackets.
+    std::string EwdText() const {
+        std::string text;
+        for (std::size_t offset : {EwdLineArea::kWarningOffset, EwdLineArea::kMemoOffset}) {
+            const auto& area = *reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + offset);
+            for (const EcamLineRecord& line : area.lines)
+                if (line.text[0]) text += "[" + std::string(line.text, strnlen(line.text, sizeof line.text)) + "]";
+            text += " | ";
+        }
         return text;
     }
     // Any of the four MASTER WARN lamps lit, or an aural alert asked for.
@@ -448,33 +471,52 @@ TEST_F(RepositionFlightTest, ApproachResetLeadsToANormalIlsCaptureFromBelowTheGl
 
 
 // Approach Reset a few seconds after Quick Start (engines), while the quick
-// start still holds the cores running: the levers at idle give idle thrust
-// straight after the reset, as they do once the hold has long ended, and the
-// aircraft does not climb away from the intercept.
-TEST_F(RepositionFlightTest, ApproachResetSoonAfterAnEngineQuickStartGivesIdleThrust) {
-    IlsInterceptPosition ils{};
-    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
-
-    dialogs_.quickStart = QuickStartData::kEngines;
-    dialog_->OnQuickStart();
-    Frames(240);  // 4 s, well inside the quick start's hold
-    Reposition([&](RepoEditor& e) { e.Approach(); });
-    dialog_->OnKeyDown('X');  // the thrust levers to idle
-    Frames(3);
-    dialog_->OnKeyUp('X');
-    const double reset = AltitudeFt(), start = Time();
+// start still holds the cores running, and the same Approach Reset without
+// it: with the levers at idle the engines give the same thrust either way
+// (within 10 % and 10 kN at every second of the first 20 s after the reset),
+// and the aircraft does not climb away from the intercept: in the air the
+// hold leaves a core that runs as it is. (Its pin held the running cores at
+// the start's spool speeds for its 20 s, whatever the levers and the
+// autothrust asked for: 198 kN a second after the reset where the same reset
+// without the quick start gave 143 kN; before that the rate-limited N1 wound
+// up under the pinned fan, near full thrust at the idle lever.)
+TEST_F(RepositionFlightTest, AQuickStartInTheAirLeavesTheRunningEnginesAsTheyAre) {
     auto thrust = [&] { return engines_out::OutputArea(block_, 0)->thrust + engines_out::OutputArea(block_, 1)->thrust; };
-    double highest = 0.0;
-    ASSERT_TRUE(FlyUntil(60.0, [&] {
-        if (Time() > start + 1.0 && Time() < start + 20.0) highest = std::max(highest, thrust());
-        return Time() > start + 30.0;
-    }));
-    const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
-    const double settled = thrust();
-    std::printf("QUICK START + APPROACH RESET  thrust %.0f kN in the hold, %.0f kN 30 s after, %+.0f ft/min\n",
-                highest / 1000.0, settled / 1000.0, climb);
-    EXPECT_LT(highest, settled * 1.3 + 10000.0) << "idle thrust while the quick start holds the cores";
-    EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    std::vector<double> traces[2];
+    for (int quickStart = 0; quickStart < 2; ++quickStart) {
+        // Each a new flight to the same place.
+        if (quickStart) {
+            ASSERT_NO_FATAL_FAILURE(RestartFlight());
+            dialogs_.quickStart = QuickStartData::kEngines;
+        }
+        IlsInterceptPosition ils{};
+        ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+        if (quickStart) {
+            dialogs_.quickStart = QuickStartData::kEngines;
+            dialog_->OnQuickStart();
+        }
+        Frames(240);  // 4 s, well inside the quick start's hold
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        dialog_->OnKeyDown('X');  // the thrust levers to idle
+        Frames(3);
+        dialog_->OnKeyUp('X');
+        const double reset = AltitudeFt(), start = Time();
+        ASSERT_TRUE(FlyUntil(60.0, [&] {
+            if (Time() >= start + traces[quickStart].size() + 1.0 && traces[quickStart].size() < 20)
+                traces[quickStart].push_back(thrust());
+            return Time() > start + 30.0;
+        }));
+        const double climb = (AltitudeFt() - reset) / ((Time() - start) / 60.0);
+        std::printf("%s APPROACH RESET  thrust %.0f kN 1 s after, %.0f kN 20 s after, N1 %.1f, %+.0f ft/min\n",
+                    quickStart ? "QUICK START +" : "             ", traces[quickStart].front() / 1000.0,
+                    traces[quickStart].back() / 1000.0, D(engines_out::kEngine1N1), climb);
+        EXPECT_LT(climb, 300.0) << "ft/min over the first 30 s";
+    }
+    ASSERT_EQ(traces[0].size(), traces[1].size());
+    double worst = 0.0;
+    for (std::size_t i = 0; i < traces[0].size(); ++i)
+        worst = std::max(worst, std::fabs(traces[1][i] - traces[0][i]) - (0.1 * traces[0][i] + 10000.0));
+    EXPECT_LE(worst, 0.0) << "N beyond the bound between the thrust in the hold and without it";
 }
 
 // The resets into the air end trimmed: the trim runs to its end (it takes some
@@ -782,6 +824,69 @@ TEST_F(RepositionFlightTest, AutoTakeOffStandsOnTheDepartureRunwayWhateverThePla
 }
 
 
+// A new FROM/TO on INIT with the sample's origin, EGLL/LFPG typed and no
+// company route taken (RETURN): the plan is EGLL, a discontinuity and LFPG,
+// with no runway, though the take-off data of the sample's 27R stay (the data
+// screen's take-off card reads them still). Auto T/O refuses, saying that no
+// departure runway is known, and Repositions greys Take Off Position with its
+// reason; 27R chosen again on the DEPARTURE page and inserted gives both
+// back. (Auto T/O went on to ask for the park brake, and Take Off Position
+// was offered on 27R, a runway that the plan no longer had.)
+TEST_F(RepositionFlightTest, ANewFromToOfTheSameOriginHasNoDepartureRunwayUntilOneIsChosen) {
+    constexpr int kInitKey = 4;
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return fmc_->IsPowered(); })) << "the MCDUs not powered";
+    Frames(120);
+    McduKey(1);  // <FMC
+    McduFunctionKey(kInitKey);
+    EnterOnMcdu("EGLL/LFPG", 7);
+    McduKey(6);  // <RETURN from the company routes: none taken
+    Frames(60);
+    ASSERT_EQ(Ident(0), "EGLL");
+    ASSERT_TRUE(Route().GetWayPoint(1) && Route().GetWayPoint(1)->IsDiscontinuity()) << Ident(1);
+    ASSERT_EQ(Ident(2), "LFPG");
+    EXPECT_STREQ(fmc_->GetTakeOffDataText(), "EGLL27R") << "INIT keeps the take-off data";
+    const auto autoTakeOff = [&] {
+        view_.messages.clear();
+        dialog_->OnAutoTakeoff();
+        return view_.messages.empty() ? std::string() : view_.messages[0].text;
+    };
+    // Take Off Position in the Repositions dialog: offered or not, and the text beside it.
+    const auto takeOffPosition = [&] {
+        std::pair<bool, std::string> offer;
+        dialogs_.reposition = [&](RepoEditor& e) {
+            offer = {e.IsEnabled(RepoEditor::kTakeOff), e.Text(RepoEditor::kTakeOffText)};
+        };
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        return offer;
+    };
+    const std::string parkBrake = "Please release the Park Brake\nbefore selecting Auto Take off";
+    EXPECT_EQ(autoTakeOff(),
+              "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page");
+    EXPECT_EQ(dialog_->GetPilotModel().GetState(), 0) << "no take-off armed";
+    EXPECT_EQ(takeOffPosition(),
+              std::make_pair(false, std::string("No MCDU T/O position data available\nto perform a take off "
+                                                "reset\nPlease enter a departure runway in the MCDU")));
+    // DEPARTURE from the F-PLN's FROM line: runway 27R, INSERT.
+    McduFunctionKey(kFlightPlanKey);
+    McduKey(1);
+    McduKey(1);
+    Frames(60);
+    int row = -1;
+    for (int r = 0; r < McduScreenBlock::kRows && row < 0; ++r)
+        if (McduText(McduScreen().dataLines[r]).find("ILS27R") != std::string::npos) row = r;
+    ASSERT_GE(row, 0) << "no ILS27R on the DEPARTURE page";
+    McduKey(row + 1);
+    McduKey(12);  // INSERT
+    Frames(60);
+    ASSERT_EQ(Ident(0), "EGLL27R");
+    EXPECT_EQ(autoTakeOff(), parkBrake);
+    EXPECT_EQ(takeOffPosition(),
+              std::make_pair(true, std::string("Position reset to take off position on selected departure runway")));
+}
+
+
 // A reset leaves the autoflight as the reset gives it, whatever the flight
 // before: the modes of its level and speed, no approach or vertical-speed
 // mode of before armed or engaged, the plan's NAV armed before still armed
@@ -832,11 +937,11 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         std::printf("%s  before the reset: %s\n", c.name, FmaColumns().c_str());
-        // RUN a second after the reset has ended, as a pilot's comes: a reset
-        // onto the ground ends at its first step, and the levers it puts at
-        // idle take a few steps more to reach their detent, in which an
-        // active autothrust shows THR IDLE before their idle ends it.
-        Reposition(c.choose, 60);
+        // RUN as soon as the reset has ended, as a pilot can press it: a reset
+        // onto the ground ends at its first step, before the levers it puts
+        // at idle reach their detent, where an active autothrust showed THR
+        // IDLE until their idle ended it.
+        Reposition(c.choose);
         const double reset = AltitudeFt(), released = Time();
         std::string seen;
         auto watch = [&] {
@@ -878,12 +983,13 @@ TEST_F(RepositionFlightTest, AResetLeavesNoAutoflightModeOfTheFlightBefore) {
 // The plan's NAV comes through a reset into the air, armed or engaged, and
 // AP 1 engaged after the release flies the plan: NAV armed on the ground
 // after the LOAD (the FMA's CLB / NAV armed), then In Air at 15000 ft; NAV
-// engaged in the climb of an Auto T/O, then In Air at 15000 ft, and from the
-// NAV that AP 1 then flies, Approach Reset. After each reset NAV is armed or
-// engaged over the first 20 s; AP 1 engaged then holds NAV, and two minutes
-// on the track is on the active leg's course and the aircraft closer to its
-// line. (An engaged NAV was taken to HDG by the reset's steps with nothing
-// armed; an armed one was disarmed at the reset's first step.)
+// engaged in the climb of an Auto T/O, then In Air at 15000 ft. After each
+// reset NAV is armed or engaged over the first 20 s; AP 1 engaged then holds
+// NAV, and two minutes on the track is on the active leg's course and the
+// aircraft closer to its line. (An engaged NAV was taken to HDG by the
+// reset's steps with nothing armed; an armed one was disarmed at the reset's
+// first step.) The Approach Reset, off the plan, does not keep it: see
+// ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser.
 TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFliesThePlan) {
     auto inAir15000 = [](RepoEditor& e) {
         e.AltitudeBox(RepoEditor::k15000Ft);
@@ -893,7 +999,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         const char* name;
         std::function<void()> before;
         std::function<void(RepoEditor&)> choose;
-        bool fliesThePlan = true;  // NAV engages and AP 1 flies the active leg
     };
     const Case cases[] = {
         // A heading selected on the ground (which disarms NAV), then the
@@ -928,16 +1033,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
                  << "no NAV in the climb: " << FmaColumns();
          },
          inAir15000},
-        {"Approach Reset, NAV engaged",
-         [&] {
-             ASSERT_EQ(I(kLateralModeWord), lateral_mode::kNav) << FmaColumns();
-             McduKey(1);  // <FMC
-             TuneIlsOnRadNav("VPB");
-             Frames(120);
-         },
-         // The active leg lies back at the departure, 100 NM and more from
-         // the ILS intercept: NAV stays armed there, AP 1 in HDG.
-         [](RepoEditor& e) { e.Approach(); }, false},
     };
     auto navArmedOrEngaged = [&] {
         return I(kLateralModeWord) == lateral_mode::kNav || I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav;
@@ -979,17 +1074,6 @@ TEST_F(RepositionFlightTest, ThePlansNavComesThroughAResetIntoTheAirAndApOneFlie
         EXPECT_EQ(lost, "") << "NAV neither armed nor engaged after the release";
         PressFcu(&FcuPanelOutputs::ap1Button);
         ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
-        if (!c.fliesThePlan) {
-            FlyUntil(65.0, [&] {
-                if (lost.empty() && !navArmedOrEngaged())
-                    lost = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
-                return Time() > released + 80.0;
-            });
-            std::printf("%s  after: %s, %.0f NM from the active leg (FROM %s TO %s)\n", c.name, FmaColumns().c_str(),
-                        offTheLeg(), Ident(0).c_str(), Ident(1).c_str());
-            EXPECT_EQ(lost, "") << "NAV neither armed nor engaged with AP 1";
-            continue;
-        }
         const bool nav = FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
         const double engaged = Time(), offAtNav = offTheLeg(), trackAtNav = trackOff();
         bool heldNav = nav;
@@ -1149,28 +1233,53 @@ TEST_F(RepositionFlightTest, AResetAfterALandingHoldsItsSpeedWithoutThrIdle) {
     }
 }
 
-// In Air on a day whose sea-level pressure is not the standard's, or with the
-// altimeter set away from it: released, the captain's altimeter (the
+// A reset into the air at an altitude that the altimeter reads (In Air's,
+// and the plan's level of Cruise Reposition, T/D Reposition and a cruise
+// waypoint) on a day whose sea-level pressure is not the standard's, or with
+// the altimeter set away from it: released, the captain's altimeter (the
 // barometric altitude that the autopilot and its altitude alert read) shows
-// the FCU altitude the reset sets, and flown hands off for a minute the
-// aircraft sounds no altitude alert. (Put at the height of its altitude, on
-// STD on a 1005 hPa day the aircraft read 15,226 ft against the FCU's 15,000,
-// and drifting 25 ft up it passed the alert's 250 ft and the chord sounded.)
+// the FCU altitude the reset sets, flown hands off for a minute the aircraft
+// sounds no altitude alert, and AP 1 engaged then holds that altitude. (Put at
+// the height of its altitude, on STD on a 1005 hPa day the aircraft read
+// 15,226 ft against the FCU's 15,000, and drifting 25 ft up it passed the
+// alert's 250 ft and the chord sounded; at FL250 it read 25,226 ft and AP 1
+// held it there, 226 ft above the level.)
 TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAltimeterReadsIt) {
     constexpr int kAltitudeAlertAural = 6;
+    const auto inAir = [](int box) {
+        return [box](RepoEditor& e) {
+            e.AltitudeBox(box);
+            e.InAir();
+        };
+    };
     struct Case {
         const char* name;
-        int box, feet;
+        std::function<void(RepoEditor&)> choose;
+        int feet;
         double seaLevelPressure;  // Pa; 0 for the day's own
         float baroSetting;        // the captain's EFIS setting, hPa (1013.25 is STD)
     };
     const Case cases[] = {
-        {"In Air 5000, STD, 1005 hPa at sea level", RepoEditor::k5000Ft, 5000, 100500.0, 1013.25f},
-        {"In Air 15000, STD, 1005 hPa at sea level", RepoEditor::k15000Ft, 15000, 100500.0, 1013.25f},
-        {"In Air 25000, STD, 1022 hPa at sea level", RepoEditor::k25000Ft, 25000, 102200.0, 1013.25f},
-        {"In Air 5000, the altimeter set to 1030 hPa", RepoEditor::k5000Ft, 5000, 0.0, 1030.0f},
+        // The plan's first, from the ground: the first cruise waypoint and the
+        // T/C's, then the T/D.
+        {"the first cruise waypoint at FL250, STD, 1022 hPa at sea level",
+         [](RepoEditor& e) { e.CruiseWaypoint(0); }, 25000, 102200.0, 1013.25f},
+        {"Cruise Reposition at FL250, STD, 1005 hPa at sea level", [](RepoEditor& e) { e.Cruise(); }, 25000,
+         100500.0, 1013.25f},
+        {"T/D Reposition at FL250, STD, 1005 hPa at sea level", [](RepoEditor& e) { e.Tod(); }, 25000, 100500.0,
+         1013.25f},
+        {"In Air 5000, STD, 1005 hPa at sea level", inAir(RepoEditor::k5000Ft), 5000, 100500.0, 1013.25f},
+        {"In Air 15000, STD, 1005 hPa at sea level", inAir(RepoEditor::k15000Ft), 15000, 100500.0, 1013.25f},
+        {"In Air 25000, STD, 1022 hPa at sea level", inAir(RepoEditor::k25000Ft), 25000, 102200.0, 1013.25f},
+        {"In Air 5000, the altimeter set to 1030 hPa", inAir(RepoEditor::k5000Ft), 5000, 0.0, 1030.0f},
     };
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    // FL250, with the arrival: a cruise with its T/C and T/D on the short hop.
+    FmcSharedData& data = fmc_->Active().data;
+    data.CruiseAltitude = 7620.0;
+    CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
     const ApChannelData& ap = dialog_->GetAircraftModel().GetAutopilot()->Channel(0).Record();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1182,10 +1291,7 @@ TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAlti
             if (heard.empty() && I(fwc_fields::kEcamAuralCode) == kAltitudeAlertAural)
                 heard = "at " + std::to_string(Time()) + " s, " + std::to_string(ap.baroAltitude / kFoot) + " ft";
         };
-        dialogs_.reposition = [&](RepoEditor& e) {
-            e.AltitudeBox(c.box);
-            e.InAir();
-        };
+        dialogs_.reposition = c.choose;
         dialog_->OnRepositions();
         dialogs_.reposition = nullptr;
         for (int i = 0; i < 3000; ++i) {
@@ -1205,12 +1311,23 @@ TEST_F(RepositionFlightTest, AResetIntoTheAirIsReleasedOnItsFcuAltitudeAsTheAlti
             farthest = std::max(farthest, std::fabs(ap.baroAltitude / kFoot - fcu.altitude));
             return Time() > released + 60.0;
         });
-        std::printf("%s  height %.0f ft, the altimeter %.0f ft against the FCU's %d ft at the release (the "
-                    "autopilot's target %.0f ft), at most %.0f ft off it over the minute hands off, %s\n",
-                    c.name, AltitudeFt(), readFt, fcu.altitude, ap.fcuAltitude / kFoot, farthest,
-                    heard.empty() ? "silent" : ("altitude alert aural " + heard).c_str());
-        EXPECT_EQ(fcu.altitude, c.feet) << "the FCU altitude";
+        // AP 1 for a minute; the FCU then given back to the main window's panel.
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        const double engaged = Time();
+        double farthestWithAp = 0.0;
+        FlyUntil(65.0, [&] {
+            watch();
+            farthestWithAp = std::max(farthestWithAp, std::fabs(ap.baroAltitude / kFoot - fcu.altitude));
+            return Time() > engaged + 60.0;
+        });
+        std::printf("%s  height %.0f ft, the altimeter %.0f ft against the FCU's %d ft at the release, at most "
+                    "%.0f ft off it over the minute hands off and %.0f ft over the minute with AP %d, %s\n",
+                    c.name, AltitudeFt(), readFt, fcu.altitude, farthest, farthestWithAp,
+                    B(afcs_fields::kAutopilot1Engaged), heard.empty() ? "silent" : ("altitude alert aural " + heard).c_str());
+        EXPECT_NEAR(fcu.altitude, c.feet, 1.0) << "the FCU altitude";
         EXPECT_NEAR(readFt, c.feet, 30.0) << "ft on the altimeter at the release";
+        EXPECT_LT(farthestWithAp, 100.0) << "ft off the FCU altitude with AP 1";
         EXPECT_EQ(heard, "");
     }
 }
@@ -1342,12 +1459,6 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
     } cases[] = {{"after an Approach Reset at 3,000 ft", false}, {"after a landing rolled to the stop", true}};
     IlsInterceptPosition ils{};
     ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
-    auto lit = [&](glareshield::Key key) {
-        for (int side = 0; side < 2; ++side)
-            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
-                if (B(glareshield::LampOffset(side, key, lamp))) return true;
-        return false;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.landed) {
@@ -1374,8 +1485,8 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
             if (B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp))) note("the gear lever up");
             if (I(lever_fields::DetentOf(0)) != lever_fields::kIdle || I(lever_fields::DetentOf(1)) != lever_fields::kIdle)
                 note("a thrust lever out of IDLE");
-            if (lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
-            if (lit(glareshield::kMasterWarn)) note("MASTER WARNING");
+            if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
+            if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING");
             return Time() > released + 60.0;
         });
         std::printf("%s: at most %.2f kt over the ground, %s\n", c.name, fastest, seen.c_str());
@@ -1390,6 +1501,127 @@ TEST_F(RepositionFlightTest, TheSampleLoadedAfterAFlightStandsParked) {
             // From here the landing's approach.
             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
         }
+    }
+}
+
+// The aircraft put onto the ground by a LOAD of the sample (saved on the
+// ground) or by On Ground is the file's aircraft, or what On Ground gives
+// where the file is silent, whatever the flight before: the LOAD after a
+// climb to the FCU altitude (ALT*), after a take-off roll and after a
+// landing rolled to the stop; On Ground after a climb-out (SRS, CLB and NAV
+// armed, at each step of the scheduler's cycle) and from the ILS (LOC and
+// G/S with the autothrust in SPEED). From RUN, pressed as soon as the reset
+// has ended, and for a minute: the FMA shows nothing but what the sample's
+// own ground shows (no engaged mode, CLB and NAV armed), the flap lever stays
+// where it was (the sample gives none, and On Ground keeps it), the engines
+// run on as they ran (the file's engine lines are not read), and no MASTER
+// CAUTION or MASTER WARNING lights; the FMGS ends in its preflight phase.
+// (The reset's steps read the air's data, which captured ALT* again, and the
+// levers on their way to idle engaged SRS on the wheels; the FMA kept them on
+// the ground for good, and the A/THR flew THR IDLE at RUN. The levers left in
+// CL by the climb, with the flaps up, lit the take-off CONFIG warning's
+// MASTER WARNING in the first steps after the LOAD.)
+TEST_F(RepositionFlightTest, APlacingOntoTheGroundLeavesNoModeOfTheFlightBefore) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Frames(60);
+    const std::string ground = FmaColumns();
+    std::printf("the sample's own ground: %s\n", ground.c_str());
+    // The FMA's cells, each blank or as the sample's ground shows it; empty when so.
+    auto strayCells = [&](const std::string& fma) {
+        std::string stray;
+        std::size_t at = 0, groundAt = 0;
+        for (int cell = 0; cell < 9; ++cell) {
+            const std::size_t end = fma.find('|', at), groundEnd = ground.find('|', groundAt);
+            std::string text = fma.substr(at, end - at), own = ground.substr(groundAt, groundEnd - groundAt);
+            text.erase(text.find_last_not_of(' ') + 1);
+            own.erase(own.find_last_not_of(' ') + 1);
+            if (!text.empty() && text != own) stray += text + " ";
+            at = end + 1;
+            groundAt = groundEnd + 1;
+        }
+        return stray;
+    };
+    IlsInterceptPosition ils{};
+    // Auto T/O from where the aircraft stands, flown for the time after the
+    // lift-off, then the model steps given.
+    const auto climbOut = [&](double seconds, int steps) {
+        ReleaseParkBrake();
+        Key('1');
+        dialog_->OnAutoTakeoff();
+        ASSERT_TRUE(FlyUntil(200.0, [&] { return !B(undercarriage_fields::kOnGround); })) << "no lift-off";
+        const double lifted = Time();
+        FlyUntil(seconds + 10.0, [&] { return Time() > lifted + seconds; });
+        for (int i = 0; i < steps; ++i) dialog_->IterateStep(dialog_->GetStepTime());
+    };
+    const auto load = [&] {
+        ASSERT_NO_FATAL_FAILURE(LoadSample());
+        ASSERT_EQ(SimState(), SimManager::kFrozen) << "a situation saved on the ground";
+        Release();
+    };
+    const auto onGround = [&] { Reposition([](RepoEditor& e) { e.OnGround(); }); };
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> place;
+    } cases[] = {
+        // At each of the four steps of the scheduler's cycle: the thrust
+        // levers and the autothrust are stepped one step in two or four, and
+        // the reset onto the ground lasts one.
+        {"On Ground after a climb-out", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 0)); }, onGround},
+        {"On Ground after a climb-out, a step later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 1)); }, onGround},
+        {"On Ground after a climb-out, two steps later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 2)); }, onGround},
+        {"On Ground after a climb-out, three steps later", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(20.0, 3)); }, onGround},
+        {"LOAD after a climb to the FCU altitude", [&] { ASSERT_NO_FATAL_FAILURE(climbOut(100.0, 0)); }, load},
+        {"LOAD after a take-off roll",
+         [&] {
+             ReleaseParkBrake();
+             Key('1');
+             dialog_->OnAutoTakeoff();
+             ASSERT_TRUE(FlyUntil(120.0, [&] { return CasKt() > 60.0; })) << "no take-off roll";
+         },
+         load},
+        {"On Ground from the ILS",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+         },
+         onGround},
+        {"LOAD after a landing rolled to the stop",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+             ASSERT_NO_FATAL_FAILURE(EstablishedOnTheIls());
+             ASSERT_NO_FATAL_FAILURE(LandOnTheIls(true));
+         },
+         load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        const int flaps = FlapLever();
+        const int engines = B(engines_out::kEngine1Running) + B(engines_out::kEngine2Running);
+        std::printf("%s  before: %s, flap lever %d, %d engines running, E/WD %s\n", c.name, FmaColumns().c_str(),
+                    flaps, engines, EwdText().c_str());
+        ASSERT_NO_FATAL_FAILURE(c.place());
+        const double released = Time();
+        std::string seen;
+        auto note = [&](const std::string& what) {
+            if (seen.find(what) == std::string::npos)
+                seen += what + " at " + std::to_string(static_cast<int>(Time() - released)) + " s; ";
+        };
+        FlyUntil(65.0, [&] {
+            if (const std::string stray = strayCells(FmaColumns()); !stray.empty()) note("FMA " + stray);
+            if (FlapLever() != flaps) note("the flap lever moved");
+            if (B(engines_out::kEngine1Running) + B(engines_out::kEngine2Running) != engines) note("an engine stopped");
+            if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION");
+            if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING");
+            return Time() > released + 60.0;
+        });
+        std::printf("%s  after a minute: %s, flap lever %d, E/WD %s; %s\n", c.name, FmaColumns().c_str(),
+                    FlapLever(), EwdText().c_str(), seen.c_str());
+        EXPECT_TRUE(B(undercarriage_fields::kOnGround)) << "on the ground";
+        EXPECT_EQ(FmaColumns(), ground) << "the FMA of the sample's own ground";
+        EXPECT_EQ(I(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_PREFLIGHT) << "the FMGS in its preflight phase";
+        EXPECT_EQ(seen, "");
     }
 }
 
@@ -1464,4 +1696,198 @@ TEST_F(RepositionFlightTest, AutoTakeOffAgainAfterAFlightSpoolsUpAndLiftsOff) {
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_NO_FATAL_FAILURE(autoTakeOff(c.name));
     }
+}
+
+namespace {
+// The FCU's windows as the panel publishes them to the FCU logic (the main
+// window's panel record), against the knobs the panel shows.
+struct FcuWindows {
+    int speed = 0, heading = 0, altitude = 0;
+};
+FcuWindows Published(const void* block) {
+    const auto* p = reinterpret_cast<const FcuPanelOutputs*>(static_cast<const unsigned char*>(block) + FcuPanelOutputs::kOffset);
+    return {p->selectedSpeed, p->selectedHeading, p->selectedAltitude * 100};
+}
+
+class FcuWindowsAfterResetsTest : public RepositionFlightTest {
+protected:
+    // AP 1 engaged and, where the plan's leg is within its capture, NAV
+    // flown for a while: the FCU given back to the main window's panel
+    // after the push.
+    void ApOneAndNav() {
+        Frames(360);  // airborne for the AFCS
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; });
+        Frames(120);
+    }
+    // Each reset into the air, one after the other, from NAV engaged where
+    // the plan gives it: released, the FCU logic has the windows that the
+    // panel shows (the knobs the reset set), its heading the aircraft's.
+    void EveryResetGivesItsWindows() {
+        FmcSharedData& data = fmc_->Active().data;
+        data.CruiseAltitude = 7620.0;
+        CopyText(data.CruiseFlightLevelText.Text, "FL250", sizeof data.CruiseFlightLevelText.Text);
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        ASSERT_NO_FATAL_FAILURE(InsertArrival());
+        ASSERT_TRUE(FlyUntil(120.0, [&] { return fmc_->HasTod() && fmc_->HasToc(); }));
+        Fcu().external = 0;
+        Frames(10);
+        const struct Case {
+            const char* name;
+            std::function<void(RepoEditor&)> choose;
+            std::function<void()> before;
+        } cases[] = {
+            {"In Air 15000 ft", [](RepoEditor& e) { e.AltitudeBox(RepoEditor::k15000Ft); e.InAir(); }, [] {}},
+            {"T/C", [](RepoEditor& e) { e.Cruise(); }, [&] { ApOneAndNav(); }},
+            {"cruise waypoint", [](RepoEditor& e) { e.CruiseWaypoint(1); }, [&] { ApOneAndNav(); }},
+            {"T/D", [](RepoEditor& e) { e.Tod(); }, [&] { ApOneAndNav(); }},
+            {"Approach Reset", [](RepoEditor& e) { e.Approach(); },
+             [&] {
+                 ApOneAndNav();
+                 McduKey(1);  // <FMC
+                 TuneIlsOnRadNav("VPB");
+                 Fcu().external = 0;
+                 Frames(120);
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NO_FATAL_FAILURE(c.before());
+            const std::string before = FmaColumns();
+            const int headingBefore = static_cast<int>(D(flight_model_out::kHeadingDeg));
+            Reposition(c.choose);
+            FcuSettingRecord knobs{};
+            dialog_->GetCockpitManager().GetFcu().GetSettings(knobs);
+            const FcuWindows shown = Published(block_);
+            const double heading = D(flight_model_out::kHeadingDeg);
+            std::printf("%-16s from %s heading %d: knobs %d kt %d %d ft, published %d kt %d %d ft, the logic's %.0f "
+                        "%.0f ft, heading %.1f\n",
+                        c.name, before.c_str(), headingBefore, knobs.speed, knobs.heading, knobs.altitude, shown.speed,
+                        shown.heading, shown.altitude, D(afcs_fields::kHeadingTarget),
+                        D(afcs_fields::kAltitudeTarget) * 100.0, heading);
+            EXPECT_EQ(shown.speed, knobs.speed) << "the speed window";
+            EXPECT_EQ(shown.heading, knobs.heading) << "the heading window";
+            EXPECT_EQ(shown.altitude, knobs.altitude) << "the altitude window";
+            EXPECT_EQ(D(afcs_fields::kHeadingTarget), knobs.heading) << "the FCU logic's heading";
+            EXPECT_EQ(D(afcs_fields::kAltitudeTarget) * 100.0, knobs.altitude) << "the FCU logic's altitude";
+            EXPECT_LE(std::fabs(std::remainder(knobs.heading - heading, 360.0)), 1.0)
+                << "the heading window on the heading the reset gives";
+        }
+    }
+};
+// The same with the cockpit's FCU in view: the main picture large enough
+// for the view the program starts with, whose panels the cockpit processes
+// in turn.
+class FcuWindowsInViewTest : public FcuWindowsAfterResetsTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteInstallation();
+        draw::Picture picture(2000, 1800);
+        picture.Fill(draw::Rgb(70, 80, 90));
+        ASSERT_TRUE(picture.SaveBmp(dir_.File("CockpitInView.bmp")));
+        SetIniValue("Z26.ini", "MainPicture", "CockpitInView.bmp");
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        dialog_->SetViewOrigin(800, 1000);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        LoadSample();
+    }
+    bool FcuInView() const {
+        const CockpitManager& cockpit = dialog_->GetCockpitManager();
+        for (int i = 0; i < cockpit.GetVisibleCount(); ++i)
+            if (cockpit.GetVisible(i) == 20) return true;
+        return false;
+    }
+};
+}  // namespace
+
+// The FCU windows that each reset into the air sets reach the FCU logic at
+// once, the panel off view as in view: In Air at 15000 ft from the ground,
+// then from NAV with AP 1 the T/C, a cruise waypoint, the T/D and Approach
+// Reset. Released, the logic's heading and altitude are the windows the
+// panel shows, and the heading window is the heading the reset gives the
+// aircraft. (Off view the logic kept the windows of before, the start's
+// 3,000 ft at 15000 ft; and from NAV the heading of before came back into the
+// window: the synchronisation of the heading as the reset's HDG took NAV's
+// place wrote the aircraft's heading of the reset's first step, 350 where the
+// Approach Reset gave 203.)
+TEST_F(FcuWindowsAfterResetsTest, EveryResetIntoTheAirPublishesItsWindowsOffView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+TEST_F(FcuWindowsInViewTest, EveryResetIntoTheAirPublishesItsWindowsInView) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_TRUE(FcuInView()) << "the FCU in the view";
+    ASSERT_NO_FATAL_FAILURE(EveryResetGivesItsWindows());
+}
+
+// Approach Reset from the climb with AP 1 and NAV engaged, the ILS entered
+// on RAD NAV: released in HDG on the intercept heading with nothing armed
+// (the plan's TO waypoint lies some 200 NM back), the FCU heading window on
+// that heading. AP 1 and APPR 20 s after RUN fly the intercept heading onto
+// the localiser, then capture LOC and G/S, with no heading selected and no
+// stick. (NAV came through the reset armed and engaged after RUN, turning
+// the aircraft from 203 to 252, back towards BOVVA; the window kept the
+// heading of before.)
+TEST_F(RepositionFlightTest, ApproachResetFromNavInTheClimbFliesTheInterceptHeadingOntoTheLocaliser) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Fcu().external = 0;
+    Frames(10);
+    Reposition([](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    });
+    Frames(360);  // airborne for the AFCS
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Fcu().external = 0;
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return I(kLateralModeWord) == lateral_mode::kNav; })) << FmaColumns();
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 3) << "CLIMB";
+    McduKey(1);  // <FMC
+    TuneIlsOnRadNav("VPB");
+    Fcu().external = 0;
+    Frames(120);
+    IlsInterceptPosition ils{};
+    ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
+    const std::string to = Ident(1);
+    Reposition([](RepoEditor& e) { e.Approach(); });
+
+    const int intercept = static_cast<int>(ils.heading);
+    std::printf("APPROACH RESET FROM NAV  intercept heading %.1f, released on %.1f: FCU heading %d (the logic's %.0f), "
+                "FMA %s, TO %s\n",
+                ils.heading, D(flight_model_out::kHeadingDeg), Published(block_).heading,
+                D(afcs_fields::kHeadingTarget), FmaColumns().c_str(), Ident(1).c_str());
+    EXPECT_EQ(Published(block_).heading, intercept) << "the FCU heading window";
+    EXPECT_EQ(D(afcs_fields::kHeadingTarget), intercept) << "the FCU logic's heading";
+    EXPECT_EQ(I(kLateralModeWord), lateral_mode::kHeading) << FmaColumns();
+    const double released = Time();
+    std::string nav;
+    FlyUntil(25.0, [&] {
+        if (nav.empty() && (I(kLateralModeWord) == lateral_mode::kNav ||
+                            I(afcs_fields::kLateralArmedWord) == lateral_mode::kNav))
+            nav = FmaColumns() + " at " + std::to_string(Time() - released) + " s";
+        return Time() > released + 20.0;
+    });
+    EXPECT_EQ(nav, "") << "NAV armed or engaged towards " << to;
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    PressFcu(&FcuPanelOutputs::apprButton);
+    ASSERT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+    // Up to the capture the heading stays between the intercept heading and
+    // the localiser's course, 20 degrees less.
+    double farthest = 0.0, locCaptured = -1.0;
+    const bool gs = FlyUntil(600.0, [&] {
+        const int lateral = I(kLateralModeWord);
+        if (locCaptured < 0.0 && (lateral == lateral_mode::kLoc || lateral == lateral_mode::kLocCapture))
+            locCaptured = Time() - released;
+        if (locCaptured < 0.0)
+            farthest = std::max(farthest, std::fabs(std::remainder(D(flight_model_out::kHeadingDeg) - (ils.heading - 10.0), 360.0)));
+        return I(kPitchModeWord) == pitch_mode::kGlideSlopeCapture || I(kPitchModeWord) == pitch_mode::kGlideSlope;
+    });
+    std::printf("APPROACH RESET FROM NAV  LOC captured %.0f s after RUN, at most %.1f deg from the intercept's "
+                "middle before it; G/S %s, FMA %s\n",
+                locCaptured, farthest, gs ? "captured" : "NOT captured", FmaColumns().c_str());
+    EXPECT_GE(locCaptured, 0.0) << "LOC captured";
+    EXPECT_LT(farthest, 15.0) << "deg off the intercept before LOC";
+    EXPECT_TRUE(gs) << "G/S captured after LOC";
 }

@@ -10,6 +10,7 @@
 #include "EnvironmentModel.h"
 #include "FileChooser.h"
 #include "SimManager.h"
+#include "SimManagerOwner.h"
 #include "SimulationTime.h"
 #include "Weather.h"
 #include "InstructorDialogs.h"
@@ -69,7 +70,11 @@ protected:
         // runs the frames itself: it runs the first frame, with which the
         // loop would begin and which ends the start FROZEN, in its place; the
         // presses after it are the state button's own.
-        if (dialog_->IsFirstStart()) dialog_->IterateFrame();
+        if (dialog_->IsFirstStart()) {
+            // The press's own transition, which the loop would follow.
+            dialog_->GetSimManager()->ChangeState(SimManager::kFrozen);
+            dialog_->IterateFrame();
+        }
         for (int press = 0; press < 4 && SimState() != SimManager::kNormal; ++press) {
             const std::int32_t before = SimState();
             dialog_->OnStateButton();

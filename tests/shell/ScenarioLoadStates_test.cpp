@@ -75,38 +75,49 @@ protected:
 // Each state the state button shows while the simulation runs, then a load
 // of the file whose aircraft section is refused. The load's own model step
 // ends the reset of an aircraft on the ground before the load freezes the
-// position: FROZEN, or POS FRZ when the position was frozen already.
+// position: FROZEN from every state, the position freeze of the situation
+// before (a reset's POS FRZ, or a load's) gone with it; but for a load made
+// inside a reset, which keeps the reset's.
 TEST_F(ScenarioLoadStatesTest, ARefusedAircraftSectionEndsItsResetFromEveryState) {
     struct Case {
         const char* name;
         int state;
-        int after;  // the state the load ends in
     };
     const Case cases[] = {
-        {"FROZEN", SimManager::kFrozen, SimManager::kFrozen},
-        {"RUNNING", SimManager::kNormal, SimManager::kFrozen},
-        {"POS FRZ", SimManager::kPositionFrozen, SimManager::kPositionFrozen},
-        {"CRASHED", SimManager::kCrashed, SimManager::kPositionFrozen},
-        {"RESETTING", SimManager::kResetting, SimManager::kPositionFrozen},
+        {"FROZEN", SimManager::kFrozen},     {"RUNNING", SimManager::kNormal},      {"POS FRZ", SimManager::kPositionFrozen},
+        {"CRASHED", SimManager::kCrashed},   {"RESETTING", SimManager::kResetting},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // RUN, then the good sample twice: POS FRZ on the runway.
+        // RUN, then the good sample twice: FROZEN on the runway, then RUN.
         if (State() != SimManager::kNormal) dialog_->OnStateButton();
         ASSERT_TRUE(Load(good_));
         ASSERT_TRUE(ResetEnds());
         ASSERT_TRUE(Load(good_));
         ASSERT_TRUE(ResetEnds());
-        ASSERT_EQ(State(), SimManager::kPositionFrozen);
-        if (c.state == SimManager::kFrozen || c.state == SimManager::kNormal) dialog_->OnStateButton();  // RUN
-        if (c.state == SimManager::kFrozen) dialog_->OnStateButton();                                      // PAUSE
-        if (c.state == SimManager::kCrashed) dialog_->GetSimManager()->ChangeState(SimManager::kCrashed);
+        ASSERT_EQ(State(), SimManager::kFrozen);
+        dialog_->OnStateButton();
+        ASSERT_EQ(State(), SimManager::kNormal);
+        SimManager& manager = *dialog_->GetSimManager();
+        if (c.state == SimManager::kFrozen) dialog_->OnStateButton();  // PAUSE
+        if (c.state == SimManager::kCrashed) manager.ChangeState(SimManager::kCrashed);
+        if (c.state == SimManager::kPositionFrozen) {
+            // A reset onto the ground where the aircraft stands, its position
+            // frozen as the Repositions dialog's reset freezes it.
+            manager.RepositionOnGround({Field<double>(block_, flight_model_out::kLatitude),
+                                        Field<double>(block_, flight_model_out::kLongitude), 270.0,
+                                        Field<double>(block_, flight_model_out::kAltitude), 20000.0, -100.0});
+            manager.SetFreeze(SimManager::kPositionFreeze, true);
+            ASSERT_TRUE(ResetEnds());
+        }
         Steps(300);  // five seconds in the state
         const double latitude = Field<double>(block_, flight_model_out::kLatitude);
         const double longitude = Field<double>(block_, flight_model_out::kLongitude);
         if (c.state == SimManager::kResetting) {
-            // A reposition into the air, its trim still running.
-            dialog_->GetSimManager()->RepositionInAir({latitude, longitude, 270.0, 1500.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
+            // A reposition into the air, its trim still running, its position
+            // frozen as the Repositions dialog freezes it.
+            manager.RepositionInAir({latitude, longitude, 270.0, 1500.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
+            manager.SetFreeze(SimManager::kPositionFreeze, true);
             Steps(2);
         }
         ASSERT_EQ(State(), c.state);
@@ -115,7 +126,8 @@ TEST_F(ScenarioLoadStatesTest, ARefusedAircraftSectionEndsItsResetFromEveryState
         ASSERT_TRUE(Load(bad_));
         EXPECT_TRUE(view_.HasMessageContaining("[AIRCAFT] HDG = inf is not a number")) << "the refusal is reported";
         ASSERT_TRUE(ResetEnds()) << "stuck in RESETTING";
-        EXPECT_EQ(State(), c.after);
+        // Inside a reset (which the Load button refuses) the reset's own freeze holds.
+        EXPECT_EQ(State(), c.state == SimManager::kResetting ? SimManager::kPositionFrozen : SimManager::kFrozen);
         EXPECT_EQ(Field<std::uint8_t>(block_, GenericBlock::kPositionFreeze), 1);
         // Left where it was: the refused section moved nothing.
         EXPECT_NEAR(Field<double>(block_, flight_model_out::kLatitude), latitude, 1e-6);
@@ -124,7 +136,7 @@ TEST_F(ScenarioLoadStatesTest, ARefusedAircraftSectionEndsItsResetFromEveryState
         // A good file after it loads as ever; the state button then runs the aircraft.
         ASSERT_TRUE(Load(good_));
         ASSERT_TRUE(ResetEnds());
-        EXPECT_EQ(State(), SimManager::kPositionFrozen);
+        EXPECT_EQ(State(), SimManager::kFrozen);
         dialog_->OnStateButton();
         Steps(2);
         ASSERT_EQ(State(), SimManager::kNormal);

@@ -21,6 +21,7 @@
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
+#include "KTP0001_02_Wbc.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
 #include "SimManager.h"
@@ -590,6 +591,53 @@ TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSa
         // The tanks' masses move the CG a little as the fuel burns and transfers.
         EXPECT_NEAR(Value(after, "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), 0.05) << messages;
         EXPECT_LE(Value(after, "FMGS_ACT", "EOF"), Value(after, "FMGS_ACT", "FUEL_NOW") + 1e-6);
+    }
+}
+
+// A present CG of 50 % in a situation saved in the air, loaded while the
+// aircraft flies with the weight-and-balance computer set to a fit of each
+// family: the message names the CG that the computer of that fit gives the
+// flight management (the Z26 family's from the tanks, the narrow-body
+// family's 35 %, the Z28 family's, which it never publishes again, as its bus
+// holds it), and the Saves before and after RUN write it. (The message named
+// the Z26 family's CG for every fit, and the bus replaced it after RUN.)
+TEST_F(ScenarioRoundTripTest, ALoadInFlightNamesThePresentCgThatTheFitsWeightAndBalanceComputerGives) {
+    auto fly = [this] {
+        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+        dialog_->OnRepositions();
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(120);
+        ASSERT_GT(AltitudeFt(), 10000.0);
+    };
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(fly());
+    const std::string air = WithValue(Save(), "FMGS_ACT", "CG_NOW", "50");
+    ASSERT_EQ(ReadSections(air).at("FMGS_ACT").at("CG_NOW"), "50");
+    const struct Case {
+        const char* family;
+        int fit;
+        double afterRun;  // how far the CG may move in the second after RUN
+    } cases[] = {{"Z26, fit 8", 8, 0.05}, {"Z28, fit 5", 5, 1e-6}, {"narrow body, fit 11", 11, 1e-6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        ASSERT_NE(dialog_->GetAircraftModel().GetMassCg(), nullptr);
+        dialog_->GetAircraftModel().GetMassCg()->SetAircraftFit(c.fit);
+        ASSERT_NO_FATAL_FAILURE(fly());
+        ASSERT_TRUE(Load(air));
+        std::string messages;
+        for (const auto& m : view_.messages) messages += m.text + "\n";
+        const std::string cg = UsedInMessage(messages, "FMGS_ACT", "CG_NOW");
+        ASSERT_FALSE(cg.empty()) << messages;
+        EXPECT_NE(messages.find("in flight the CG is the weight-and-balance computer's: " + cg + " used"),
+                  std::string::npos)
+            << messages;
+        Frame();
+        EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), 1e-6) << messages;
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(60);
+        EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), c.afterRun) << messages;
+        std::printf("%-20s CG_NOW %s %% used\n", c.family, cg.c_str());
     }
 }
 

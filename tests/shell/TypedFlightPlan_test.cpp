@@ -543,6 +543,62 @@ TEST_F(TypedPlanTest, InitBHoldsStillWhileNothingIsEntered) {
     }
 }
 
+// The sample's situation as it loads, without an arrival entered, descends
+// as the plan typed on the MCDU with its arrival: PAM and ARTIP carry the
+// PAM 1A arrival's constraints (at or below FL120, at or above FL100), both
+// plans predict them at FL120 and FL102, and the T/D comes about 22 NM
+// before TULIP on both.
+TEST_F(TypedPlanTest, TheLoadedSamplesDescentIsTheTypedPlans) {
+    struct Fix {
+        const char* ident;
+        int kind;
+        double constraintFt;
+        const char* altitude;  // the F-PLN's column
+    };
+    const Fix fixes[] = {{"PAM", CSTR_BELOW, 12000.0, "FL120"}, {"ARTIP", CSTR_ABOVE, 10000.0, "FL102"}};
+    struct Case {
+        const char* plan;
+        bool typed;
+    };
+    const Case cases[] = {{"loaded", false}, {"typed", true}};
+    double loadedTod = -1.0;  // NM before TULIP
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        if (c.typed) {
+            ASSERT_NO_FATAL_FAILURE(StartThePlan(true));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartWithTheSample());
+        }
+        Seconds(60.0);
+        const PlanReading plan = ReadThePlan();
+        CRouteManager& route = fmc_->Active().route;
+        for (const Fix& f : fixes) {
+            const int slot = route.GetSlotByName(f.ident);
+            ASSERT_GT(slot, 0) << f.ident << "\n" << plan.text;
+            const PlanWaypoint w = ReadPlanWaypoint(fmc_, slot);
+            EXPECT_EQ(w.ConstraintKind, f.kind) << f.ident << "\n" << plan.text;
+            EXPECT_NEAR(w.ConstraintAlt / 0.3048, f.constraintFt, 1.0) << f.ident << "\n" << plan.text;
+            std::string altitude;
+            for (const PlanRow& row : plan.rows)
+                if (row.ident == f.ident) altitude = row.altitude;
+            EXPECT_EQ(altitude, f.altitude) << f.ident << "\n" << plan.text;
+        }
+        const int tod = route.GetTodSlot(), tulip = route.GetSlotByName("TULIP");
+        ASSERT_GT(tod, 0) << "no T/D\n" << plan.text;
+        ASSERT_GT(tulip, 0) << plan.text;
+        const double before =
+            (route.GetWayPoint(tulip)->GetDistanceFromStart() - route.GetWayPoint(tod)->GetDistanceFromStart()) / 1852.0;
+        std::printf("%s: T/D %.1f NM before TULIP\n", c.plan, before);
+        EXPECT_GT(before, 18.0) << plan.text;
+        EXPECT_LT(before, 26.0) << plan.text;
+        if (!c.typed) {
+            loadedTod = before;
+        } else {
+            EXPECT_NEAR(before, loadedTod, 1.0) << "the loaded plan's T/D\n" << plan.text;
+        }
+    }
+}
+
 // The sample's arrival (ILS 18R, PAM 1A): every AT constraint of the descent
 // (EH606 AT 3000, the ILS's CF18R) is predicted at its altitude, and the
 // F-PLN's altitude column, the predicted altitude V Profile draws and the

@@ -72,18 +72,19 @@ bool BuildSamplePlan(CDualFmc& fmc, const std::string& tables, const std::string
     for (int i = 0; i < 4; ++i) CopyText(data.DepartureTexts[i], texts[i], sizeof data.DepartureTexts[i]);
     const int sid = FindProcedure(access, tables, "KPXSID.DAT", "EGLL", "27R", "BPK7F", "BPK");
     if (sid < 0 || !access.InsertSid(sid, &route)) return Fail("SID BPK7F", access.GetErrorText());
+    // INSERT: each procedure joins the company route at its end fix, the
+    // procedure's record (with its constraint) kept, as the pages join them.
     route.MakeTemporarySidPermanent();
+    route.DeleteDoubleDiscontinuities();
+    route.JoinProcedures();
+    route.SetProcedureAirway(true, "BPK7F");
+    // The ARRIVAL page: the STAR, from PAM, without an approach.
     const int star = FindProcedure(access, tables, "KPXSTAR.DAT", "EHAM", "18B", "PAM1A", "PAM");
     if (star < 0 || !access.InsertStar(star, &route)) return Fail("STAR PAM1A", access.GetErrorText());
     route.MakeTemporaryStarPermanent();
-    // The crew clears the discontinuities at both ends of the company route,
-    // each with the repeated waypoint after it.
-    for (int s = 1; s + 1 < route.GetNumberOfWayPoints(); ++s) {
-        if (route.GetWayPoint(s)->GetType() != DISC_WAYPOINT) continue;
-        if (std::strcmp(route.GetWayPoint(s - 1)->GetIdent(), route.GetWayPoint(s + 1)->GetIdent()) != 0) continue;
-        route.DeleteWayPointAtSlot(s);
-        route.DeleteWayPointAtSlot(s);
-    }
+    route.DeleteDoubleDiscontinuities();
+    route.JoinProcedures();
+    route.SetProcedureAirway(false, "PAM1A");
     route.SetToFromWayPoints();
     route.UpdateAllLegs();
 

@@ -25,6 +25,8 @@ void ResetShared() {
     g_shared.onGroundOver30s = false;
     g_shared.onGround = true;
     g_shared.startConditionApplied = false;
+    g_shared.groundPlacing = false;
+    g_shared.groundPlacingTime = 0.0;
 }
 
 struct StartCondition {
@@ -70,6 +72,7 @@ constexpr double kDescentRate = 2.0;              // m/s down
 constexpr double kLandingHeight = 500.0;          // m
 constexpr double kRollOutSpeed = 10.0;            // m/s
 constexpr double kFlyingHeight = 20.0;            // m
+constexpr double kGroundPlacingLimit = 5.0;       // s a placing onto the ground holds the phases at most
 
 bool Byte(const void* block, std::size_t offset) { return GetField<std::uint8_t>(block, offset) != 0; }
 
@@ -158,6 +161,19 @@ void CPhaseOfFlight::SetPresetCondition(std::uint32_t phase) {
     g_shared.requestPending = true;
 }
 
+// The gear's bytes and the flight model's outputs read in the placing's reset
+// step and the step after it are still the air's: a pass there found the
+// aircraft flying with its slats out and took the general phase to CLIMB,
+// which nothing on the ground with the parking brake set changes, and the
+// FMGS phase with it, where the V speeds are not given (Auto T/O refused)
+// and Take Off Position is not offered; the ECAM phase went on to TAKEOFF.
+void CPhaseOfFlight::PutOnGround() {
+    if (!block_) return;
+    SetPhaseOfFlight(kParked);
+    g_shared.groundPlacing = true;
+    g_shared.groundPlacingTime = 0.0;
+}
+
 // ---- The pass --------------------------------------------------------------------------------------
 
 void CPhaseOfFlight::Iterate(double dt) {
@@ -169,6 +185,14 @@ void CPhaseOfFlight::Iterate(double dt) {
     UpdateTimers(step, loading);
     UpdateEngineTimer(step);
     ApplyStartCondition();
+    if (g_shared.groundPlacing) {
+        g_shared.groundPlacingTime += step;
+        if (!g_shared.onGround && g_shared.groundPlacingTime < kGroundPlacingLimit) {
+            ApplyRequest(loading);
+            return;
+        }
+        g_shared.groundPlacing = false;
+    }
     const Inputs in = ReadInputs();
     UpdateConditions(in);
     const std::uint32_t general = DetermineGeneralPhase(in);

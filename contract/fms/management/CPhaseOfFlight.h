@@ -51,6 +51,11 @@ public:
     void RequestEcamPhase(std::uint32_t phase);
     // Presets the shared timers for the FMGS phase, then requests it.
     void SetPresetCondition(std::uint32_t phase);
+    // The instructor's placing onto the ground (On Ground, Take Off Position,
+    // a LOAD saved on the ground), whose reset has set the FMGS and ECAM
+    // phases: the general phase PARKED, and the phases held as they stand
+    // until the main gear reads the ground.
+    void PutOnGround();
 
     const char* GetFmgsPhaseName(std::uint32_t phase);
     const char* GetPhaseName(std::uint32_t phase);
@@ -89,6 +94,9 @@ public:
         bool generalRequested;
         bool fmgsRequested;
         bool ecamRequested;
+        // Placed onto the ground, the main gear not yet read on it, and for how long (s).
+        bool groundPlacing;
+        double groundPlacingTime;
     };
     static const SharedState& Shared();
 

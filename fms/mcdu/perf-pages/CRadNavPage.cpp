@@ -392,7 +392,12 @@ void CRadNavPage::Reset() {
     if (!d || d->Ils.IlsIdent[0] == '\0' || d->Ils.IlsIdent[0] == ' ') return;
     char ident[sizeof d->Ils.IlsIdent + 1];
     CopyText(ident, d->Ils.IlsIdent, sizeof ident);
+    // Tuned again from the database, as it was tuned: the flight
+    // management's own ILS stays its own (a situation's load reset the page,
+    // and the arrival's ILS came back as the pilot's entry).
+    const std::uint8_t manual = d->Ils.IlsManual;
     retune_ = 1;
     EnterIls(ident);
     retune_ = 0;
+    if (d->Ils.IlsSet) d->Ils.IlsManual = manual;
 }

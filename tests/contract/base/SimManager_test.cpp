@@ -220,6 +220,77 @@ TEST_F(SimManagerTest, EndOfResetFreezesOrHoldsThePosition) {
     EXPECT_EQ(control_->totalFreeze, 0);
 }
 
+// A reset confirmed in any state the instructor can confirm one in runs its
+// models (the total freeze clear) until it ends, waits in POS FRZ with them
+// running, and RUN then gives a running simulator. Confirmed while PAUSED,
+// the freeze stayed set: the models never applied the reset, and RUN showed
+// RUNNING over models still frozen.
+TEST_F(SimManagerTest, AResetFromEveryStateRunsItsModelsAndRunThenRuns) {
+    struct Case {
+        const char* name;
+        int state;      // the internal state the reset is confirmed in
+        bool inAir;
+    };
+    const Case cases[] = {
+        {"In Air while PAUSED", SimManager::kFrozen, true},    {"On Ground while PAUSED", SimManager::kFrozen, false},
+        {"In Air while RUNNING", SimManager::kNormal, true},   {"On Ground while RUNNING", SimManager::kNormal, false},
+        {"In Air while CRASHED", SimManager::kCrashed, true},  {"In Air in the POS FRZ of a reset", -1, true},
+        {"On Ground at the start", SimManager::kInitialising, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimManager* m = Make(c.state < 0 ? SimManager::kNormal : c.state);
+        auto confirm = [&](bool inAir) {
+            if (inAir)
+                m->RepositionInAir({51.5, -0.5, 270.0, 1500.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
+            else
+                m->RepositionOnGround({51.5, -0.5, 270.0, 25.0, 20000.0, -100.0});
+            m->SetFreeze(SimManager::kPositionFreeze, true);  // as the dialog freezes it
+        };
+        auto end = [&] {
+            control_->repositionInProgress = 0;  // the models have applied it
+            Step();
+            m->Iterate();
+        };
+        if (c.state < 0) {
+            confirm(true);
+            end();
+            ASSERT_EQ(Word(), SimManager::kPositionFrozen);
+        }
+        confirm(c.inAir);
+        EXPECT_EQ(Word(), SimManager::kResetting);
+        EXPECT_EQ(control_->totalFreeze, 0) << "the reset's models run";
+        end();
+        EXPECT_EQ(Word(), SimManager::kPositionFrozen);
+        EXPECT_EQ(control_->totalFreeze, 0) << "POS FRZ: the systems run, the position held";
+        EXPECT_EQ(control_->positionFreeze, 1);
+        EXPECT_TRUE(m->RequestRun());
+        EXPECT_EQ(Word(), SimManager::kNormal);
+        EXPECT_EQ(m->GetState(), SimManager::kNormal);
+        EXPECT_EQ(control_->totalFreeze, 0);
+        // PAUSE and RUN again as the state button's RUNNING and FROZEN rows do.
+        EXPECT_TRUE(m->RequestTotalFreeze(0));
+        EXPECT_EQ(control_->totalFreeze, 1);
+        EXPECT_TRUE(m->RequestTotalFreeze(1));
+        EXPECT_EQ(control_->totalFreeze, 0);
+    }
+}
+
+// The abort of a reset under way goes running through the transitions: the
+// reset's bytes cleared, the models running.
+TEST_F(SimManagerTest, RunDuringAResetAbortsItIntoARunningSimulator) {
+    SimManager* m = Make(SimManager::kFrozen);
+    m->RepositionInAir({51.5, -0.5, 270.0, 1500.0, 20000.0, 130.0, 0.0, 0.0, 0.0, 0.0});
+    m->ClearReposition();
+    EXPECT_TRUE(m->RequestRun());
+    EXPECT_EQ(Word(), SimManager::kNormal);
+    EXPECT_EQ(control_->totalFreeze, 0);
+    EXPECT_EQ(control_->repositionInProgress, 0);
+    Step();
+    m->Iterate();
+    EXPECT_EQ(Word(), SimManager::kNormal);
+}
+
 // A reset the models are still finishing (a trim in the air takes up to some
 // 15 s) is given its time in model steps, 60 a second at every frame rate: at
 // the sample's 20 frames a second it was ended after 3 s, with the trim half

@@ -167,6 +167,24 @@ TEST_F(SaveRestoreTest, EveryKindOfWaypointComesBackWhole) {
     EXPECT_EQ(restored_.GetFirstSlotOfType(TEMPORAY_WAYPOINT), -1);
 }
 
+// A constraint that the predictions found they could not meet is saved as it
+// was entered, and comes back as a constraint the predictions judge again:
+// saved as UNABLE, BRAIN's at-or-below FL120 came back UNABLE, with neither
+// its kind nor its altitude, for good.
+TEST_F(SaveRestoreTest, AnUnableConstraintIsSavedAsItWasEntered) {
+    route.SetTgtAltConstraint(SlotOf("BRAIN"), 3657.6, false, true);
+    CWayPoint* brain = route.GetWayPoint(SlotOf("BRAIN"));
+    const int entered = brain->GetAltConstraintKind();
+    ASSERT_EQ(entered, CSTR_BELOW);
+    brain->SetAltConstraintKind(CSTR_UNABLE);
+    Save();
+    Restore();
+    const CWayPoint* back = restored_.GetWayPoint(SlotOf("BRAIN"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetAltConstraintKind(), entered);
+    EXPECT_NEAR(back->GetConstraintAlt(), 3657.6, 1e-6);
+}
+
 // A full wind table comes back whole: the fifth wind of each table is saved
 // too (and only then); a damaged count is kept within the table.
 TEST_F(SaveRestoreTest, FullWindTablesAndDamagedCountsComeBackWithinTheTable) {

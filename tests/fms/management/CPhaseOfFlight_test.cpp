@@ -316,6 +316,45 @@ TEST_F(PhaseMachinesTest, StartConditionsGiveTheirTriples) {
     }
 }
 
+// The instructor's placing onto the ground from a climb: its reset sets the
+// FMGS phase to PREFLIGHT and the ECAM phase to TAXI, while the gear and the
+// flight model still read the climb for a pass or two. The phases stay the
+// ground's (the general phase PARKED) through those passes, and on the
+// wheels, the parking brake set, the FMGS stays in PREFLIGHT. (A pass on the
+// air's data took the general phase to CLIMB, which nothing on the ground
+// then left, and the FMGS with it, where no V speeds are given.) A gear that
+// never reads the ground holds them 5 s at most.
+TEST_F(PhaseMachinesTest, APlacingOntoTheGroundKeepsTheGroundsPhasesWhileTheGearReadsTheAir) {
+    const Aircraft climbing{false, true, false, 6, 15.0, 0.0, 900.0, 90.0, -8.0, 700.0, 0, 9};
+    const Aircraft placed{true, true, true, 2, 15.0, 0.0, 30.0, 0.0, 0.0, 4.0, 0, 0};
+    for (bool gearReadsTheGround : {true, false}) {
+        SCOPED_TRACE(gearReadsTheGround ? "the gear reads the ground" : "the gear never reads the ground");
+        a_ = climbing;
+        pof_->SetPhaseOfFlight(CPhaseOfFlight::kClimb);
+        pof_->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_CLIMB);
+        pof_->SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamAirborne);
+        Fly(2.0);
+        ASSERT_EQ(Word(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_CLIMB);
+        pof_->SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_PREFLIGHT);
+        pof_->SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamTaxi);
+        pof_->PutOnGround();
+        Fly(2.0 * kDt);  // the climb's data still
+        EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), CPhaseOfFlight::kParked);
+        EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_PREFLIGHT);
+        EXPECT_EQ(Word(phase_of_flight::kEcamPhase), CPhaseOfFlight::kEcamTaxi);
+        if (!gearReadsTheGround) {
+            Fly(5.0);
+            EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_CLIMB) << "held no longer";
+            continue;
+        }
+        a_ = placed;
+        Fly(10.0);
+        EXPECT_EQ(Word(phase_of_flight::kGeneralPhase), CPhaseOfFlight::kParked);
+        EXPECT_EQ(Word(phase_of_flight::kFmgsPhase), CPhaseOfFlight::FMS_POF_PREFLIGHT);
+        EXPECT_EQ(Word(phase_of_flight::kEcamPhase), CPhaseOfFlight::kEcamTaxi);
+    }
+}
+
 TEST_F(PhaseMachinesTest, ARequestHoldsTheWordsForOnePass) {
     a_ = Aircraft{false, false, false, 2, 0, 0, 10000, 230, 0, 10000, 1};
     Fly(kDt);

@@ -687,6 +687,12 @@ TEST_F(ProcedurePages, RadNavIlsIdentTunesTheIlsAndARestoredFlightTunesItAgain) 
     EXPECT_EQ(d.Ils.IlsSet, 1);
     EXPECT_FALSE(page.IsRetuning());
     EXPECT_STREQ(d.TypeOneMessage[0].Text, "");
+    // Tuned again as it was tuned: the flight management's own ILS is no
+    // pilot's entry (it came back manual, and the next Save wrote it so).
+    EXPECT_EQ(d.Ils.IlsManual, 0) << "the flight management's ILS";
+    d.Ils.IlsManual = 1;
+    fmc_->Mcdu(0).ResetRadNav();
+    EXPECT_EQ(d.Ils.IlsManual, 1) << "the pilot's ILS";
     // Nothing to tune: nothing changes.
     d.Ils = IlsTuning{};
     fmc_->Mcdu(0).ResetRadNav();

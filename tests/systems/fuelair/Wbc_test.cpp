@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "FuelRig.h"
 
@@ -103,4 +104,43 @@ TEST_F(WbcTest, TheFitChoosesTheFamily) {
     Gross(70000.0);
     Run(1.0);
     EXPECT_DOUBLE_EQ(wbc_->GetZeroFuelWeight(), 52000.0);
+}
+
+// The CG the computer says it publishes, asked before its step, is the one
+// the flight management reads on the bus after it, for each family and with
+// tanks that changed since the step before: the Z26 family's of those tanks,
+// the narrow-body family's 35 % with an engine running and none (0) while
+// unpowered, and for the Z28 family, which publishes none, the one the bus
+// held (not its own 35 %).
+TEST_F(WbcTest, ThePublishedCgIsTheOneTheBusCarriesAfterTheNextStep) {
+    ASSERT_TRUE(Load(30000.0));
+    Run(5.0);
+    OnGround(false);
+    double* tanks = GenericBlock::AreaAt<FuelQuantityArea>(block_)->tankMass;
+    double before = 0.0;  // what the bus carried before the step
+    const struct Case {
+        const char* what;
+        int fit;
+        bool engine;
+        double tail;  // kg in the trim tank, put there before the step
+        std::function<double()> expected;
+    } cases[] = {
+        {"Z26", 8, false, 2400.0, [&] { return KTP0001_02_Wbc::Z26CentreOfGravity(tanks); }},
+        {"Z28", 5, false, 0.0, [&] { return before; }},
+        {"narrow body, an engine running", 11, true, 1200.0, [] { return 35.0; }},
+        {"narrow body, no engine running or starting", 11, false, 0.0, [] { return 0.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wbc_->SetAircraftFit(c.fit);
+        Bytes()[fuelair_inputs::kEngineRunning] = c.engine;
+        tanks[kTankTail] = c.tail;
+        if (!Bus3(KTP0001_02_Wbc::kCgSignal, before)) before = 0.0;
+        const double published = wbc_->GetPublishedCg();
+        EXPECT_DOUBLE_EQ(published, c.expected());
+        wbc_->Iterate(kStep);
+        double onBus = 0.0;
+        if (!Bus3(KTP0001_02_Wbc::kCgSignal, onBus)) onBus = 0.0;  // as the flight management reads none
+        EXPECT_DOUBLE_EQ(onBus, published);
+    }
 }

@@ -1,0 +1,916 @@
+// Every instructor action from every state that a flight of the sample
+// reaches, in the headless main dialog through the entry points the window
+// uses. The sample is flown once, as it loads, from the gate to the stop on
+// the runway; at each state on the way every action is taken in a copy of
+// the program forked there (its shared blocks made private, so that the
+// copies neither share nor disturb them), with RUN at once after it and then
+// AP 1 as the action leaves the aircraft. Each copy checks, for a minute:
+// the displays follow the aircraft; the FCU windows that the autopilot reads
+// are those the action set; the FMA holds no mode of the flight before and
+// no NAV towards a waypoint behind; no MASTER CAUTION or WARNING lights and
+// no altitude alert sounds; the height and speed are where the action put
+// them; and a Save then LOAD of where it stands gives every key back. An
+// action that the state refuses refuses with the message that says why.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AeroInputFields.h"
+#include "AfcsFields.h"
+#include "AircraftModel.h"
+#include "ApMain.h"
+#include "CAfcs.h"
+#include "CDualFmc.h"
+#include "CRouteManager.h"
+#include "CWayPoint.h"
+#include "CockpitManager.h"
+#include "DuRecord.h"
+#include "FcuPanelOutputs.h"
+#include "FlightControlSurfaceArea.h"
+#include "FlightModelOutputArea.h"
+#include "ForkedCells.h"
+#include "EwdLineArea.h"
+#include "FwcOutputFields.h"
+#include "GenericBlockMap.h"
+#include "GlareShieldPanelArea.h"
+#include "HeadlessFlightFixture.h"
+#include "InstructorDialogs.h"
+#include "LandingGearPanelArea.h"
+#include "MainIniFields.h"
+#include "OriginAirportData.h"
+#include "PhaseOfFlightOut.h"
+#include "PilotModel.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
+#include "RunwayManager.h"
+#include "SamplePlan.h"
+#include "ShellFields.h"
+#include "TerrainOut.h"
+#include "ThrottleBoxOut.h"
+#include "UndercarriageOut.h"
+#include "Z26_EnginesOut.h"
+
+namespace {
+using afcs_fields::kLateralArmedWord;
+using afcs_fields::kLateralModeWord;
+using afcs_fields::kPitchModeWord;
+using testsupport::ForkedCells;
+
+// Under the sanitizers the flight is flown to the cruise, and the states
+// after it are left out (the approach and the landing take most of its
+// time there), as the whole-flight test does.
+constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
+
+enum class Action {
+    kTakeOffPosition,
+    kCruise,
+    kTod,
+    kApproach,
+    kInAir5000,
+    kInAir15000,
+    kInAir25000,
+    kOnGround,
+    kAutoTakeOff,
+    kAirportIp,
+    kLoadSample,
+    kLoadAirSituation,
+    kSaveThenLoad,
+};
+struct ActionRow {
+    Action action;
+    const char* name;
+};
+constexpr ActionRow kActions[] = {
+    {Action::kTakeOffPosition, "Take Off Position"}, {Action::kCruise, "Cruise Reposition"},
+    {Action::kTod, "T/D Reposition"},                {Action::kApproach, "Approach Reset"},
+    {Action::kInAir5000, "In Air 5000"},             {Action::kInAir15000, "In Air 15000"},
+    {Action::kInAir25000, "In Air 25000"},           {Action::kOnGround, "On Ground"},
+    {Action::kAutoTakeOff, "Auto T/O"},              {Action::kAirportIp, "Airport IP EGCC"},
+    {Action::kLoadSample, "LOAD of the sample"},     {Action::kLoadAirSituation, "LOAD of an air situation"},
+    {Action::kSaveThenLoad, "Save then LOAD"},
+};
+
+// The dialogs of the flight: Repositions as the window runs it, with the
+// choice the cell makes and the result it confirmed kept; the origin
+// airport dialog answering with the airport the cell chose.
+class TableDialogs : public FlightDialogs {
+public:
+    OriginAirportData airport;
+    RepoResult confirmed{};
+    bool wasConfirmed = false;
+    Result RunRepositions(RepoDialogData& r) override {
+        const Result result = FlightDialogs::RunRepositions(r);
+        wasConfirmed = result == kOk;
+        if (wasConfirmed) confirmed = r.Result;
+        return result;
+    }
+    Result RunAirportInit(OriginAirportData& r) override {
+        r = airport;
+        return kOk;
+    }
+};
+
+// What a cell found, in one line of the table, and its failures.
+struct CellReport {
+    std::string refused;  // the message of a refusal
+    std::string figures;
+};
+
+class EveryActionFromEveryStateTest : public HeadlessFlightTest {
+protected:
+    void SetUp() override {
+        // The cells are forked copies of this process, which take only the
+        // thread that forks: a lock that the sound library's own thread held
+        // at the fork would stay held in the copy for ever. Without a sound
+        // driver the program plays silently, with no thread of its own.
+        setenv("SDL_AUDIODRIVER", "none-in-forked-cells", 1);
+        StartFlight(&dialogs_);
+    }
+
+    // ---- The block, as the pilot's instruments give it ----
+    const ApChannelData& Ap() const { return dialog_->GetAircraftModel().GetAutopilot()->Channel(0).Record(); }
+    double AltimeterFt() const { return Ap().baroAltitude / kFoot; }
+    double HeightFt() const { return D(terrain_out::kHeightAboveTerrain) / kFoot; }
+    double GroundSpeedKt() const { return D(aero_fields::Record(offsetof(FlightModelRecord, groundSpeed))) / kKnot; }
+    bool OnGround() const { return B(undercarriage_fields::kOnGround) != 0; }
+    bool Lit(glareshield::Key key) const {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (B(glareshield::LampOffset(side, key, lamp))) return true;
+        return false;
+    }
+    std::string Cell(std::size_t at) const {
+        char text[afcs_fields::kFmaCellText + 1] = {};
+        std::memcpy(text, static_cast<const char*>(block_) + afcs_fields::kFmaArea + at, afcs_fields::kFmaCellText);
+        std::string s = text;
+        s.erase(s.find_last_not_of(' ') + 1);
+        s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
+        return s;
+    }
+    // The FMA's thrust, vertical and lateral columns, rows joined by "/".
+    std::string Fma() const {
+        std::string text;
+        for (std::size_t column : {afcs_fields::kFmaThrust, afcs_fields::kFmaVertical, afcs_fields::kFmaLateral}) {
+            if (!text.empty()) text += " | ";
+            for (std::size_t row = 0; row < 3; ++row) text += (row ? "/" : "") + Cell(column + 16 * row);
+        }
+        return text;
+    }
+    std::set<std::string> FmaTexts() const {
+        std::set<std::string> texts;
+        for (std::size_t column : {afcs_fields::kFmaThrust, afcs_fields::kFmaVertical, afcs_fields::kFmaLateral})
+            for (std::size_t row = 0; row < 3; ++row)
+                if (!Cell(column + 16 * row).empty()) texts.insert(Cell(column + 16 * row));
+        return texts;
+    }
+    std::string ToIdent() const {
+        const CWayPoint* to = fmc_->Active().route.GetToWayPoint();
+        return to ? to->GetIdent() : "";
+    }
+    // The TO waypoint's bearing from the aircraft less its track, degrees
+    // (-180..180), and its distance, NM; false without one.
+    bool ToWaypointRelative(double& relative, double& miles) const {
+        const CWayPoint* to = fmc_->Active().route.GetToWayPoint();
+        if (!to || to->IsNonFlyable()) return false;
+        const double lat = D(flight_model_out::kLatitude), lon = D(flight_model_out::kLongitude);
+        const double north = (to->GetLatitude() - lat) * 60.0;
+        const double east = (to->GetLongitude() - lon) * 60.0 * std::cos(lat * M_PI / 180.0);
+        miles = std::hypot(north, east);
+        const double bearing = std::atan2(east, north) * 180.0 / M_PI;
+        relative = std::remainder(bearing - D(flight_model_out::kHeadingDeg), 360.0);
+        return true;
+    }
+    int StateWord() const { return I(GenericBlock::kSimStateWord); }
+    // The E/WD's warning and caution lines, as the warning system writes them.
+    std::string WarningLines() const {
+        const auto& area = *reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + EwdLineArea::kWarningOffset);
+        std::string text;
+        for (const EcamLineRecord& line : area.lines) {
+            std::string t(line.text, strnlen(line.text, EcamLineRecord::kTextSize));
+            t.erase(t.find_last_not_of(' ') + 1);
+            if (!t.empty()) text += (text.empty() ? "" : " / ") + t;
+        }
+        return text;
+    }
+    // A short-cut key pressed and let go, as the keyboard gives it.
+    void Key(int code) {
+        dialog_->OnKeyDown(code);
+        Frames(3);
+        dialog_->OnKeyUp(code);
+        Frames(25);
+    }
+    PfdDuRecord Pfd() const { return DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(0)); }
+
+    // The Log folder's situation files.
+    std::set<std::string> Situations(const std::string& folder) const {
+        std::set<std::string> names;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            if (e.path().extension() == ".ktf") names.insert(e.path().string());
+        return names;
+    }
+    // Save, as its button saves: the file it wrote ("" without one).
+    std::string SaveByTheButton() {
+        const std::string folder = LogFolder();
+        const std::set<std::string> before = Situations(folder);
+        view_.messages.clear();
+        dialog_->OnSaveScenario();
+        for (const std::string& name : Situations(folder))
+            if (!before.count(name)) return name;
+        return {};
+    }
+    std::string LogFolder() const {
+        const char* slot = static_cast<const char*>(block_) + PathSlotArea::kOffset + offsetof(PathSlotArea, logFilePath);
+        const std::string path(slot, strnlen(slot, GenericBlock::kPathSlotSize));
+        return path.empty() || path[0] == '/' ? path : dir_.File(path);
+    }
+    // The cell's own Log folder, so that the Saves of the cells run side by
+    // side (which name their files by the step) never meet.
+    void OwnLogFolder(int cell) {
+        const std::string folder = dir_.File("Log-" + std::to_string(cell));
+        std::filesystem::create_directories(folder);
+        char* slot = static_cast<char*>(block_) + PathSlotArea::kOffset + offsetof(PathSlotArea, logFilePath);
+        std::memset(slot, 0, GenericBlock::kPathSlotSize);
+        std::memcpy(slot, folder.c_str(), std::min(folder.size(), GenericBlock::kPathSlotSize - 1));
+    }
+    // The panels that the flight worked through the cockpit link given back
+    // to the main window's, as a pilot at the window has them: the FCU, its
+    // knobs set to the windows the link's FCU gave (the resets set that
+    // panel's knobs, the link's record would hold its own against them, and a
+    // Save writes them), the parking brake and the landing-gear panel.
+    void HandTheLinkToTheWindow() {
+        const auto& shown = *GenericBlock::AreaAt<FcuPanelOutputs>(block_);
+        CockpitManager& cockpit = dialog_->GetCockpitManager();
+        FcuSettingRecord knobs{};
+        cockpit.GetFcu().GetSettings(knobs);
+        knobs.speed = shown.selectedSpeed;
+        knobs.heading = shown.selectedHeading;
+        knobs.altitude = knobs.altitude100 = shown.selectedAltitude * 100;
+        knobs.verticalSpeed = shown.selectedVerticalSpeed;
+        knobs.mach = shown.machMode;
+        knobs.alt100 = shown.alt100Mode;
+        knobs.trkFpa = shown.trkFpaMode;
+        cockpit.PublishFcuSettings(knobs);
+        if (!shown.speedManaged) cockpit.GetFcu().SelectSpeed();
+        Fcu().external = 0;
+        // The parking brake too, set as the link held it (released for the
+        // take-off), and the landing-gear panel of the autobrake: a reset's
+        // brake and gear lever are the window's panels'.
+        const auto& brake = *GenericBlock::AreaAt<ParkBrakeOutputs>(block_);
+        cockpit.SetParkBrake(brake.parkBrakeOn == 0);
+        LinkPanel<ParkBrakeOutputs>().external = 0;
+        LinkPanel<LndGearOutputs>().external = 0;
+        Frames(2);
+    }
+    // AP 1 pressed on the FCU with its windows as they stand, the FCU then
+    // given back to the window.
+    void EngageApOne() {
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        Fcu().external = 0;
+        Frames(2);
+    }
+    // Frames until the state word is one a reset or a load ends in.
+    bool UntilEnded(double seconds = 60.0) {
+        return FlyUntil(seconds, [&] { return StateWord() == 2 || StateWord() == 9; });
+    }
+    // RUN: the state button pressed until the simulation runs.
+    bool RunAtOnce() {
+        for (int press = 0; press < 3 && StateWord() != 3; ++press) {
+            if (StateWord() == 2 || StateWord() == 9) dialog_->OnStateButton();
+            if (StateWord() != 3) Frame();
+        }
+        return StateWord() == 3;
+    }
+
+    // ---- The flight's states ----
+    // The pilot's flight of the sample from the gate to the stop; at each
+    // state the cells are forked from there.
+    void FlyTheTable();
+    void TakeTheActions(const std::string& state);
+    void RunCell(const std::string& state, const ActionRow& row, int index);
+    bool TakeAction(const ActionRow& row, CellReport& report);
+    void CheckAfter(const std::string& state, const ActionRow& row, CellReport& report);
+    void CheckSaveThenLoad(const std::string& where);
+
+    TableDialogs dialogs_;
+    std::unique_ptr<ForkedCells> cells_;
+    int cellIndex_ = 0;
+    std::string airSituation_;            // saved by the program in the air
+    std::set<std::string> gateFma_;        // the FMA's texts at the gate
+    RunwayRecord egcc_{};
+    // The state the actions are taken from, as the cell found it.
+    bool stateInAir_ = false;
+    int stateWord_ = 3;
+    int statePhase_ = 0;  // the FMGS phase
+};
+
+// ---- The cells ----
+
+bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport& report) {
+    std::string refusal;
+    // A choice of the Repositions dialog, made only when its button is
+    // enabled; a disabled one is refused with the text beside it.
+    auto reposition = [&](int button, int text, const std::function<void(RepoEditor&)>& choose) {
+        dialogs_.reposition = [&](RepoEditor& e) {
+            if (!e.IsEnabled(button)) {
+                refusal = e.Text(text);
+                return;
+            }
+            choose(e);
+            if (!e.IsEnabled(RepoEditor::kConfirm)) refusal = e.Text(RepoEditor::kInAirText);
+        };
+        dialogs_.wasConfirmed = false;
+        dialogs_.repositionMessage.clear();
+        view_.messages.clear();
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        if (!dialogs_.repositionMessage.empty()) refusal = dialogs_.repositionMessage;
+        if (!view_.messages.empty()) refusal = view_.messages[0].text;
+        return dialogs_.wasConfirmed;
+    };
+    auto inAir = [&](int box) {
+        return reposition(RepoEditor::kInAir, RepoEditor::kInAirText, [box](RepoEditor& e) {
+            e.AltitudeBox(box);
+            e.InAir();
+        });
+    };
+    bool done = false;
+    switch (row.action) {
+        case Action::kTakeOffPosition:
+            done = reposition(RepoEditor::kTakeOff, RepoEditor::kTakeOffText, [](RepoEditor& e) { e.TakeOff(); });
+            break;
+        case Action::kCruise:
+            done = reposition(RepoEditor::kCruise, RepoEditor::kCruiseText, [](RepoEditor& e) { e.Cruise(); });
+            break;
+        case Action::kTod:
+            done = reposition(RepoEditor::kTod, RepoEditor::kTodText, [](RepoEditor& e) { e.Tod(); });
+            break;
+        case Action::kApproach: {
+            done = reposition(RepoEditor::kApproach, RepoEditor::kApproachText, [](RepoEditor& e) { e.Approach(); });
+            // The MCDU takes no keys while the simulation is frozen.
+            if (!done && fmc_->Active().data.Ils.IlsSet != 1 && StateWord() == 3) {
+                // As the refusal asks: the ILS on RAD NAV, then again.
+                report.refused = refusal;
+                refusal.clear();
+                if (McduTitle().find("MCDU MENU") != std::string::npos) McduKey(1);  // <FMC
+                TuneIlsOnRadNav("VPB");
+                done = reposition(RepoEditor::kApproach, RepoEditor::kApproachText, [](RepoEditor& e) { e.Approach(); });
+            }
+            break;
+        }
+        case Action::kInAir5000: done = inAir(RepoEditor::k5000Ft); break;
+        case Action::kInAir15000: done = inAir(RepoEditor::k15000Ft); break;
+        case Action::kInAir25000: done = inAir(RepoEditor::k25000Ft); break;
+        case Action::kOnGround:
+            done = reposition(RepoEditor::kOnGround, RepoEditor::kOnGroundText, [](RepoEditor& e) { e.OnGround(); });
+            break;
+        case Action::kAutoTakeOff: {
+            // Flaps 1 for the take-off, as the pilot sets them.
+            if (!stateInAir_) Key('1');
+            view_.messages.clear();
+            dialog_->OnAutoTakeoff();
+            if (!view_.messages.empty()) {
+                refusal = view_.messages[0].text;
+                // As the refusal asks: the park brake released, then again.
+                if (refusal.find("Park Brake") != std::string::npos) {
+                    report.refused = refusal;
+                    refusal.clear();
+                    ReleaseParkBrake();
+                    view_.messages.clear();
+                    dialog_->OnAutoTakeoff();
+                    if (!view_.messages.empty()) refusal = view_.messages[0].text;
+                }
+            }
+            done = refusal.empty();
+            break;
+        }
+        case Action::kAirportIp:
+            dialogs_.airport = OriginAirportData{true, egcc_.latitude, egcc_.longitude, egcc_.elevation, "MANCHESTER", "EGCC"};
+            view_.messages.clear();
+            dialog_->OnAirportInit();
+            if (!view_.messages.empty()) refusal = view_.messages[0].text;
+            done = refusal.empty();
+            break;
+        case Action::kLoadSample:
+        case Action::kLoadAirSituation: {
+            const std::string file =
+                row.action == Action::kLoadSample ? dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string())
+                                                  : airSituation_;
+            PressLoad(file);
+            if (!view_.messages.empty()) refusal = view_.messages[0].text;
+            done = refusal.empty();
+            break;
+        }
+        case Action::kSaveThenLoad: {
+            const std::string saved = SaveByTheButton();
+            if (saved.empty()) {
+                refusal = view_.messages.empty() ? "nothing saved" : view_.messages[0].text;
+                break;
+            }
+            PressLoad(saved);
+            if (!view_.messages.empty()) refusal = view_.messages[0].text;
+            done = refusal.empty();
+            break;
+        }
+    }
+    if (!refusal.empty()) report.refused += (report.refused.empty() ? "" : " / then ") + refusal;
+    return done;
+}
+
+void EveryActionFromEveryStateTest::RunCell(const std::string& state, const ActionRow& row, int index) {
+    const std::string name = state + " x " + row.name;
+    // ACTION_TABLE_CELLS=text runs only the cells whose name holds the text.
+    if (const char* only = std::getenv("ACTION_TABLE_CELLS"); only && name.find(only) == std::string::npos) {
+        ++cellIndex_;
+        return;
+    }
+    cells_->Run(name, std::chrono::minutes(10), [this, state, row, index, name] {
+        OwnLogFolder(index);
+        HandTheLinkToTheWindow();
+        dialogs_.wasConfirmed = false;
+        CellReport report;
+        const bool done = TakeAction(row, report);
+        if (!done) {
+            ForkedCells::Note("  " + name + ": refused: \"" + report.refused + "\"");
+            // A refusal changes nothing the state had.
+            EXPECT_FALSE(report.refused.empty()) << name << ": refused without a message";
+            EXPECT_EQ(StateWord(), stateWord_) << name << ": the state changed by a refused action";
+            return;
+        }
+        CheckAfter(state, row, report);
+        std::string refusedNote = report.refused.empty() ? "" : " (first refused: \"" + report.refused + "\")";
+        for (char& c : refusedNote)
+            if (c == '\n') c = ' ';
+        ForkedCells::Note("  " + name + ": " + report.figures + refusedNote);
+    });
+    ++cellIndex_;
+}
+
+void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const ActionRow& row, CellReport& report) {
+    const std::string name = state + " x " + row.name;
+    const Action a = row.action;
+    // The action's reset or load ends, FROZEN or in POS FRZ. Auto T/O presses
+    // RUN itself once its take-off is set up; Airport IP moves an aircraft
+    // standing still at once, with no reset.
+    const bool placing = a != Action::kAutoTakeOff && (a != Action::kAirportIp || StateWord() == 4);
+    if (placing && StateWord() != 3) {
+        EXPECT_TRUE(UntilEnded()) << name << ": the reset or load did not end: " << StateWord();
+    }
+    const int endedIn = StateWord();
+    // RUN at once.
+    if (a == Action::kAutoTakeOff) FlyUntil(10.0, [&] { return StateWord() == 3; });
+    ASSERT_TRUE(RunAtOnce()) << name << ": not running after RUN: state " << StateWord();
+    EXPECT_EQ(B(GenericBlock::kTotalFreeze), 0) << name << ": RUNNING over frozen models";
+    const bool groundAction = a == Action::kTakeOffPosition || a == Action::kOnGround || a == Action::kAirportIp ||
+                              a == Action::kLoadSample || a == Action::kAutoTakeOff ||
+                              ((a == Action::kSaveThenLoad) && !stateInAir_);
+    const bool autoTakeOff = a == Action::kAutoTakeOff;
+    const bool goAround = autoTakeOff && stateInAir_;
+    Frames(2);
+    const double releasedAt = Time(), releasedFt = AltimeterFt(), releasedHeight = D(flight_model_out::kAltitude);
+    const double releasedTas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
+    const double releasedLat = D(flight_model_out::kLatitude), releasedLon = D(flight_model_out::kLongitude);
+    // The FCU windows that the autopilot reads, against the FCU's knobs.
+    FcuSettingRecord knobs{};
+    dialog_->GetCockpitManager().GetFcu().GetSettings(knobs);
+    const double windowHeading = Ap().fcuHeading, windowAltitudeFt = Ap().fcuSelectedAltitude / kFoot;
+    const bool air = HeightFt() > 50.0;
+    if (air && !goAround) {
+        EXPECT_NEAR(std::remainder(windowHeading - knobs.heading, 360.0), 0.0, 1.0)
+            << name << ": the heading window the autopilot flies, against the FCU's " << knobs.heading;
+        EXPECT_NEAR(windowAltitudeFt, knobs.altitude, 50.0) << name << ": the altitude window against the FCU's";
+        if (dialogs_.wasConfirmed && a != Action::kCruise && a != Action::kTod) {
+            EXPECT_NEAR(std::remainder(knobs.heading - std::trunc(dialogs_.confirmed.Heading), 360.0), 0.0, 1.0)
+                << name << ": the FCU heading the reset gives";
+            EXPECT_NEAR(knobs.speed, std::trunc(dialogs_.confirmed.Speed), 1.0) << name << ": the FCU speed the reset gives";
+        }
+    }
+    // AP 1 as the action leaves it, in the air.
+    if (air && !goAround && B(afcs_fields::kApAvailable) && !B(afcs_fields::kAutopilot1Engaged)) EngageApOne();
+    // A minute watched.
+    std::string seen, fmaBefore;
+    auto note = [&](const std::string& what) {
+        if (seen.find(what) == std::string::npos)
+            seen += what + " at " + std::to_string(static_cast<int>(Time() - releasedAt)) + " s; ";
+    };
+    // The modes of the flight before that the action gives none of.
+    std::vector<std::string> forbidden;
+    if (air && !goAround && !autoTakeOff) forbidden = {"G/S", "G/S*", "LOC", "LOC*", "FLARE", "LAND", "ROLL OUT", "SRS", "RWY",
+                                        "RWY TRK", "V/S", "FPA", "A FLOOR", "TOGA LK", "MAN TOGA"};
+    double worstAltitude = 0.0, worstSpeed = 0.0, pfdOff = 0.0, farthestMoved = 0.0, fastestOnGround = 0.0;
+    double heightAfter20 = releasedHeight, tasAfter20 = releasedTas;
+    // A go-around (Auto T/O in the approach gives its thrust) flown on as the
+    // pilot flies it: the gear up once climbing, the levers to CL and the
+    // flaps to 1 above 2,500 ft, where the autothrust takes the speed again.
+    int goAroundStage = 0;
+    bool pfdValidSeen = false;
+    int fmaApart = 0;  // frames in a row the PFD's FMA differs from the autoflight's
+    FlyUntil(70.0, [&] {
+        const double t = Time() - releasedAt;
+        if (goAround && goAroundStage == 0 && t > 5.0) Key('G'), goAroundStage = 1;
+        if (goAround && goAroundStage == 1 && AltimeterFt() > 2500.0) {
+            Key('C');
+            Key(0x63);
+            Key('1');
+            goAroundStage = 2;
+        }
+        if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION (" + WarningLines() + ")");
+        if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING (" + WarningLines() + ")");
+        // Auto T/O flies its climb-out with the autopilot off: the alert comes
+        // as it nears the FCU altitude, as in any flight flown by hand.
+        if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff) note("the altitude alert");
+        if (StateWord() != 3) note("state " + std::to_string(StateWord()));
+        for (const std::string& text : FmaTexts()) {
+            if (std::find(forbidden.begin(), forbidden.end(), text) != forbidden.end()) note("FMA " + text);
+            if (text == "THR IDLE" && !OnGround() && I(kPitchModeWord) != 12 && I(kPitchModeWord) != 5)
+                note("FMA THR IDLE");
+            if (groundAction && !autoTakeOff && HeightFt() < 50.0 && !gateFma_.count(text))
+                note("FMA " + text + " on the ground");
+        }
+        double relative = 0.0, miles = 0.0;
+        if (HeightFt() > 50.0 && (I(kLateralModeWord) == lateral_mode::kNav || I(kLateralArmedWord) == lateral_mode::kNav) &&
+            ToWaypointRelative(relative, miles) && miles > 3.0 && std::fabs(relative) > 100.0)
+            note("NAV to " + ToIdent() + " behind (" + std::to_string(static_cast<int>(relative)) + " deg, " +
+                 std::to_string(static_cast<int>(miles)) + " NM)");
+        // The captain's PFD shows what the instruments give (m and m/s: its
+        // speed tape follows through a lag of a second or so, which a reset's
+        // jump of the speed takes a few seconds to run out), and its FMA the
+        // autoflight's.
+        const PfdDuRecord pfd = Pfd();
+        if (pfd.altitude.status == 1 && pfd.airspeed.status == 1 && Ap().baroAltitudeValid && Ap().casValid) {
+            pfdValidSeen = true;
+            if (t > 4.0)
+                pfdOff = std::max({pfdOff, std::fabs(pfd.altitude.value - Ap().baroAltitude) / kFoot,
+                                   std::fabs(pfd.airspeed.value - Ap().cas) / kKnot * 4.0});
+        }
+        const auto& bus = *reinterpret_cast<const PfdBusRecord*>(static_cast<const unsigned char*>(block_) + DuRecord::kPfdBus);
+        const auto* fma = reinterpret_cast<const FmaCell*>(static_cast<const unsigned char*>(block_) + afcs_fields::kFmaArea + 10);
+        // (The PFD's copy comes a few steps after the autoflight's cells: a
+        // difference that stands for four frames is one the PFD does not show.)
+        bool same = true;
+        for (int c = 0; c < 15; ++c) same = same && std::memcmp(bus.cells[c].text, fma[c].text, sizeof fma[c].text) == 0;
+        fmaApart = same ? 0 : fmaApart + 1;
+        if (t > 1.0 && fmaApart >= 4) note("the PFD's FMA not the autoflight's");
+        farthestMoved = std::max(farthestMoved, std::hypot(D(flight_model_out::kLatitude) - releasedLat,
+                                                           D(flight_model_out::kLongitude) - releasedLon) * 60.0);
+        // Standing once the placing has settled on its gear, brake set.
+        if (!autoTakeOff && HeightFt() < 50.0 && t > 3.0 && B(ShellField::kParkBrake))
+            fastestOnGround = std::max(fastestOnGround, GroundSpeedKt());
+        if (t > 20.0 && t < 20.1) heightAfter20 = D(flight_model_out::kAltitude),
+                                  tasAfter20 = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
+        if (HeightFt() > 50.0 && !goAround && !autoTakeOff) {
+            // Between the altitude it was put at and the FCU's, or on it.
+            const double low = std::min(releasedFt, windowAltitudeFt), high = std::max(releasedFt, windowAltitudeFt);
+            worstAltitude = std::max(worstAltitude, std::max(low - AltimeterFt(), AltimeterFt() - high));
+            // From 45 s on: a situation saved as it accelerated to a new target
+            // (the limit's end at FL100) goes on accelerating after its load.
+            if (t > 45.0) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
+        }
+        return t >= 60.0;
+    });
+    char figures[512];
+    std::snprintf(figures, sizeof figures,
+                  "ended %d, %s %.0f ft, %.0f kt, FMA %s; over the minute at most %.0f ft off, %.1f kt off the "
+                  "target, PFD off %.1f (ft, or kt x 4), moved %.1f NM%s",
+                  endedIn, OnGround() ? "on the ground" : "in the air", AltimeterFt(), CasKt(), Fma().c_str(),
+                  worstAltitude, worstSpeed, pfdOff, farthestMoved, seen.empty() ? "" : ("; " + seen).c_str());
+    report.figures = figures;
+    EXPECT_EQ(seen, "") << name;
+    EXPECT_TRUE(pfdValidSeen) << name << ": the captain's PFD shows no altitude or speed";
+    EXPECT_LT(pfdOff, 20.0) << name << ": the PFD off the instruments (20 ft, or 5 kt)";
+    if (air && !goAround && !autoTakeOff) {
+        EXPECT_GT(farthestMoved, 1.0) << name << ": the aircraft does not fly on";
+        EXPECT_LT(worstAltitude, 250.0) << name << ": ft from the altitude it was put at (the alert's 250 ft)";
+        EXPECT_LT(worstSpeed, 10.0) << name << ": kt off the speed target from 45 s on";
+    }
+    if (a == Action::kLoadAirSituation) {
+        // Flying on as it was saved: 20 s after RUN its height and speed.
+        EXPECT_NEAR(heightAfter20, releasedHeight, 10.0) << name << ": m in the 20 s after RUN";
+        EXPECT_NEAR(tasAfter20, releasedTas, 3.0) << name << ": m/s in the 20 s after RUN";
+    }
+    if (groundAction && !autoTakeOff) {
+        EXPECT_TRUE(OnGround()) << name << ": not on the ground";
+        EXPECT_LT(fastestOnGround, 0.5) << name << ": kt over the ground, standing with the brake set";
+    }
+    // Once a landing is done Auto T/O does nothing (On Ground gives it back).
+    if (autoTakeOff && !stateInAir_ && statePhase_ < 7) {
+        EXPECT_GT(CasKt(), 100.0) << name << ": no take-off roll a minute after Auto T/O";
+    }
+    CheckSaveThenLoad(name);
+}
+
+// A Save where the cell stands, that file loaded, and a Save once the load
+// has ended: what the load read comes back. Left out are what runs on while
+// a loaded situation waits for RUN (the clocks; the fuel the engines burn),
+// the stabiliser (an air situation's reset trims the aircraft level at the
+// file's speed, a climb's as a cruise's), what the flight management computes anew
+// from the loaded plan (its predictions, the approach speeds, the pseudo
+// waypoints) and the autopilot's record of the windows, which no load reads.
+// The ZFW a Save writes is the total mass less the fuel, which the mass
+// follows 10 kg a step behind: it may differ by a fraction of a kilogram.
+void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) {
+    const std::string first = SaveByTheButton();
+    ASSERT_FALSE(first.empty()) << where << ": Save wrote nothing";
+    const bool ground = testsupport::ReadFile(first).find("GND    = TRUE") != std::string::npos;
+    PressLoad(first);
+    EXPECT_TRUE(view_.messages.empty()) << where << ": the LOAD of its own Save says: "
+                                        << (view_.messages.empty() ? "" : view_.messages[0].text);
+    EXPECT_TRUE(UntilEnded()) << where << ": the LOAD of its own Save did not end";
+    Frames(40);
+    const std::string second = SaveByTheButton();
+    ASSERT_FALSE(second.empty()) << where << ": the second Save wrote nothing";
+    struct Tolerance {
+        const char* key;
+        double absolute, relative;  // a negative absolute: the key is left out
+    };
+    static const Tolerance kTolerances[] = {
+        {"[AIRCAFT]FLT_TIME", -1, 0},    {"[COCKPIT]ET_VAL", -1, 0},      {"[AIRCAFT]STAB", -1, 0},
+        {"[AIRCAFT]FUEL", 0, 3e-3},      {"[AIRCAFT]FUEL_USED", 100, 0},  {"[AIRCAFT]FUEL_L", 0, 5e-3},
+        {"[AIRCAFT]FUEL_R", 0, 5e-3},    {"[AIRCAFT]SPD", 0.05, 2e-3},    {"[AIRCAFT]HAT", 1.0, 0},
+        {"[AIRCAFT]ALT", 1.0, 0},        {"[AIRCAFT]ZFW", 1.0, 0},        {"[AIRCAFT]LAT", 1e-4, 0},       {"[AIRCAFT]LON", 1e-4, 0},        {"[FMGS_ACT]FUEL_NOW", 0, 3e-3}, {"[FMGS_SEC]FUEL_NOW", 0, 3e-3},
+        {"[FMGS_ACT]GW_NOW", 0, 1e-3},   {"[FMGS_SEC]GW_NOW", 0, 1e-3},   {"[FMGS_ACT]EOF", -1, 0},        {"[FMGS_SEC]EOF", -1, 0},
+        {"[FMGS_ACT]FUEL_B", -1, 0},     {"[FMGS_SEC]FUEL_B", -1, 0},     {"[FMGS_ACT]FUEL_T", -1, 0},
+        {"[FMGS_SEC]FUEL_T", -1, 0},     {"[FMGS_ACT]VAP_APP", -1, 0},    {"[FMGS_SEC]VAP_APP", -1, 0},
+        {"[FMGS_ACT]VLS_APP", -1, 0},    {"[FMGS_SEC]VLS_APP", -1, 0},    {"[FMGS_ACT]WPTS", -1, 0},
+        {"[FMGS_SEC]WPTS", -1, 0},
+    };
+    auto tolerance = [&](const std::string& key) -> const Tolerance* {
+        static const Tolerance kLeftOut{"", -1, 0}, kFuel{"", 100.0, 5e-3};
+        // On the ground the load stands the aircraft at rest, and sets the
+        // phases of a parked aircraft; in flight it takes the present CG from
+        // the weight-and-balance computer, for both plans.
+        if (ground && (key.find("_POF") != std::string::npos || key == "[AIRCAFT]SPD")) return &kLeftOut;
+        if (!ground && key.find("]CG_NOW") != std::string::npos) return &kLeftOut;
+        if (key.rfind("[FCU_DATA]", 0) == 0) return &kLeftOut;
+        if (key.rfind("[FUEL_TANKS]", 0) == 0) return &kFuel;
+        for (const Tolerance& t : kTolerances)
+            if (key == t.key) return &t;
+        return nullptr;
+    };
+    // Each key by section with its first value; the waypoint lines as the
+    // plan's fixes in their order (ident, airway, position, type, constraint,
+    // its altitude), the pseudo waypoints that the predictions place left out.
+    auto keys = [](const std::string& text, std::vector<std::string>& plan) {
+        std::map<std::string, std::string> out;
+        std::istringstream in(text);
+        std::string line, section;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '[') {
+                section = line;
+                continue;
+            }
+            const std::size_t eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+            key.erase(key.find_last_not_of(" \t") + 1);
+            value.erase(0, std::min(value.size(), value.find_first_not_of(" \t")));
+            // The FROM waypoint (slot 0) is the one the flight sequenced last:
+            // after a load in the air the predictions may put their T/C in its place.
+            if (key == "WAYPOINT0") continue;
+            if (key.rfind("WAYPOINT", 0) == 0) {
+                std::vector<std::string> f;
+                std::istringstream fields(value);
+                for (std::string x; std::getline(fields, x, '|');) f.push_back(x);
+                if (f.size() < 12 || f[2].empty() || f[2][0] == '(' || f[2] == "T/C" || f[2] == "T/D") continue;
+                char fix[160];
+                std::snprintf(fix, sizeof fix, "%s %s %s %.4f %.4f %s %s %.0f", section.c_str(), f[2].c_str(),
+                              f[1].c_str(), std::atof(f[3].c_str()), std::atof(f[4].c_str()), f[5].c_str(),
+                              f[6].c_str(), std::atof(f[11].c_str()));
+                plan.push_back(fix);
+                continue;
+            }
+            out.emplace(section + key, value);
+        }
+        return out;
+    };
+    std::vector<std::string> planA, planB;
+    const auto a = keys(testsupport::ReadFile(first), planA), b = keys(testsupport::ReadFile(second), planB);
+
+    std::string differ;
+    for (const auto& [key, value] : a) {
+        const auto it = b.find(key);
+        if (it == b.end()) {
+            differ += key + " lost; ";
+            continue;
+        }
+        if (it->second == value) continue;
+        const Tolerance* t = tolerance(key);
+        if (t && t->absolute < 0) continue;
+        char* endA = nullptr;
+        char* endB = nullptr;
+        const double x = std::strtod(value.c_str(), &endA), y = std::strtod(it->second.c_str(), &endB);
+        const bool numbers = endA && *endA == '\0' && endB && *endB == '\0' && endA != value.c_str();
+        const double allowed = t ? std::max(t->absolute, t->relative * std::fabs(x)) : 1e-6 * std::max(1.0, std::fabs(x));
+        if (numbers && std::fabs(x - y) <= allowed) continue;
+        differ += key + " " + value + " -> " + it->second + "; ";
+    }
+    if (planA != planB) {
+        std::string plan;
+        for (std::size_t i = 0; i < std::max(planA.size(), planB.size()); ++i) {
+            const std::string x = i < planA.size() ? planA[i] : "-", y = i < planB.size() ? planB[i] : "-";
+            if (x != y) plan += x + " -> " + y + "; ";
+        }
+        differ += "the plan: " + plan;
+    }
+    EXPECT_EQ(differ, "") << where << ": a Save, its LOAD and a Save again";
+}
+
+// ---- The states ----
+
+void EveryActionFromEveryStateTest::TakeTheActions(const std::string& state) {
+    stateInAir_ = !OnGround();
+    stateWord_ = StateWord();
+    statePhase_ = I(phase_of_flight::kFmgsPhase);
+    std::printf("STATE %s: %s, state %d, %.0f ft, %.0f kt, to %s, FMA %s\n", state.c_str(),
+                stateInAir_ ? "in the air" : "on the ground", stateWord_, AltimeterFt(), CasKt(), ToIdent().c_str(),
+                Fma().c_str());
+    for (const ActionRow& row : kActions) RunCell(state, row, cellIndex_);
+}
+
+void EveryActionFromEveryStateTest::FlyTheTable() {
+    RunwayManager runways;
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc_));
+    // The gate: running, the engines started, the references aligned.
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    Frames(120);
+    gateFma_ = FmaTexts();
+    // A situation the program saves in the air: an In Air reset's, 20 s after RUN.
+    {
+        ForkedCells saver(1, 1);
+        const std::string target = dir_.File("Log/InTheAir.ktf");
+        saver.Run("the air situation", std::chrono::minutes(5), [&] {
+            dialogs_.reposition = [](RepoEditor& e) {
+                e.AltitudeBox(RepoEditor::k5000Ft);
+                e.InAir();
+            };
+            dialog_->OnRepositions();
+            dialogs_.reposition = nullptr;
+            ASSERT_TRUE(UntilEnded());
+            ASSERT_TRUE(RunAtOnce());
+            const double released = Time();
+            FlyUntil(25.0, [&] { return Time() > released + 20.0; });
+            ASSERT_TRUE(dialog_->SaveScenario("InTheAir.ktf"));
+        });
+        saver.Finish();
+        airSituation_ = target;
+        ASSERT_TRUE(std::filesystem::exists(airSituation_)) << "no situation saved in the air";
+    }
+    // Cells side by side: half the processors, a quarter under the sanitizers
+    // (whose copies are larger), at most 8; ACTION_TABLE_RUNNING=n sets it.
+    const int cpus = static_cast<int>(std::max(2L, sysconf(_SC_NPROCESSORS_ONLN)));
+    int running = std::min(8, testsupport::kUnderSanitizers ? cpus / 4 + 1 : cpus / 2);
+    if (const char* n = std::getenv("ACTION_TABLE_RUNNING")) running = std::max(1, std::atoi(n));
+    cells_ = std::make_unique<ForkedCells>(running, 200);
+
+    TakeTheActions("parked after the LOAD");
+
+    // The take-off roll: flaps 1, Auto T/O, at 60 kt.
+    ReleaseParkBrake();
+    Key('1');
+    dialog_->OnAutoTakeoff();
+    ASSERT_TRUE(UntilEnded()) << "the take-off's placing did not end";
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return StateWord() == 3 && CasKt() > 60.0; })) << "no take-off roll";
+    TakeTheActions("on the take-off roll");
+
+    // The climb: gear up, AP 1, CL at the thrust reduction, FL310 pushed,
+    // the arrival entered; at FL100 in NAV and CLB.
+    ASSERT_TRUE(FlyUntil(120.0, [&] { return !OnGround() && HeightFt() > 400.0; })) << "no lift-off";
+    Key('G');
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return CasKt() > 200.0 || AltimeterFt() > 3000.0; }));
+    Key('C');
+    Key(0x63);
+    Fcu().selectedAltitude = kSampleCruiseLevel;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    ASSERT_NO_FATAL_FAILURE(InsertArrival());
+    ASSERT_TRUE(FlyUntil(1200.0, [&] { return AltimeterFt() > 10000.0; })) << "not through FL100";
+    EXPECT_EQ(I(kLateralModeWord), lateral_mode::kNav) << "NAV in the climb";
+    TakeTheActions("climbing in NAV");
+
+    // PAUSED in the climb.
+    dialog_->OnStateButton();
+    ASSERT_EQ(StateWord(), 2) << "PAUSE";
+    Frames(60);
+    TakeTheActions("PAUSED");
+    dialog_->OnStateButton();
+    ASSERT_EQ(StateWord(), 3) << "RUN again";
+
+    // POS FRZ: In Air 15000 from the climb, waiting for RUN.
+    dialogs_.reposition = [](RepoEditor& e) {
+        e.AltitudeBox(RepoEditor::k15000Ft);
+        e.InAir();
+    };
+    dialog_->OnRepositions();
+    dialogs_.reposition = nullptr;
+    ASSERT_TRUE(UntilEnded());
+    ASSERT_EQ(StateWord(), 9) << "POS FRZ";
+    Frames(120);
+    TakeTheActions("in POS FRZ");
+    ASSERT_TRUE(RunAtOnce());
+    // On with the climb: AP 1, FL310 pushed, the speed managed.
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    Fcu().selectedAltitude = kSampleCruiseLevel;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+
+    // The cruise, level at FL310 for a minute.
+    ASSERT_TRUE(FlyUntil(1800.0, [&] {
+        return std::fabs(AltimeterFt() - kSampleCruiseLevel * 100.0) < 100.0 && I(kPitchModeWord) == 3;
+    })) << "not level at the cruise level: " << Fma();
+    FlyUntil(70.0, [] { return false; });
+    if (kToTheCruiseOnly) {
+        TakeTheActions("cruise");
+        std::printf("sanitizer build: the descent, the approach and the stop are left out of the table\n");
+        return;
+    }
+    TakeTheActions("cruise");
+
+    // The descent: 2000 ft set and pushed at the T/D, to FL200.
+    CRouteManager& route = fmc_->Active().route;
+    Fcu().selectedAltitude = 20;
+    Frames(30);
+    FlyUntil(1500.0, [&] { return route.GetTodSlot() <= 0 || route.GetDistanceToTod() < 0.3 * 1852.0; });
+    PressFcu(&FcuPanelOutputs::altKnobAction, FcuPanelOutputs::kPushed);
+    ASSERT_TRUE(FlyUntil(900.0, [&] { return AltimeterFt() < 20000.0; })) << "no descent: " << Fma();
+    TakeTheActions("descent");
+
+    // The approach: the ILS on RAD NAV, the APPR phase at the end of the
+    // arrival, 180 kt, flaps, APPR, gear; on LOC and G/S below 2,000 ft.
+    if (fmc_->Active().data.Ils.IlsSet != 1) TuneIlsOnRadNav("VPB");
+    ASSERT_TRUE(FlyUntil(2400.0, [&] { return ToIdent() == "EH606" || ToIdent() == "CF18R"; })) << "not at the approach";
+    McduFunctionKey(kPerfKey);
+    McduKey(6);  // ACTIVATE APPR PHASE
+    McduKey(6);  // CONFIRM
+    Fcu().selectedSpeed = 180;
+    Frames(30);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+    bool pastFaf = false;
+    std::string lastTo = ToIdent();
+    auto sequenceWatch = [&] {
+        if (lastTo == "CF18R" && ToIdent() != "CF18R") pastFaf = true;
+        lastTo = ToIdent();
+    };
+    FlyUntil(300.0, [&] {
+        sequenceWatch();
+        return CasKt() < 230.0 || pastFaf;
+    });
+    Key('1');
+    ASSERT_TRUE(FlyUntil(900.0, [&] {
+        sequenceWatch();
+        return pastFaf;
+    })) << "not past CF18R: " << Fma();
+    Key('G');
+    PressFcu(&FcuPanelOutputs::apprButton);
+    // On the glide slope: flaps 2 and the go-around altitude, 3,000 ft, on
+    // the FCU; flaps 3 at 150 kt below 2,000 ft.
+    int stage = 0;
+    ASSERT_TRUE(FlyUntil(900.0, [&] {
+        if (stage == 0 && I(kPitchModeWord) == 7) {
+            Key('2');
+            Fcu().selectedAltitude = 30;
+            stage = 1;
+        }
+        if (stage == 1 && HeightFt() < 2000.0) {
+            Key('3');
+            Fcu().selectedSpeed = 150;
+            stage = 2;
+        }
+        return stage == 2 && I(kLateralModeWord) == lateral_mode::kLoc && HeightFt() < 1800.0;
+    })) << "not on LOC and G/S: " << Fma() << " at " << HeightFt() << " ft";
+    Frames(200);
+    TakeTheActions("on LOC and G/S");
+
+    // The landing, to the stop: the autobrake LO and the ground spoilers armed.
+    LinkPanel<LndGearOutputs>().keys[3] = 1;
+    Frames(30);
+    LinkPanel<LndGearOutputs>().keys[3] = 0;
+    Frames(30);
+    Key('Q');
+    Key('4');
+    Fcu().selectedSpeed = 140;
+    ASSERT_TRUE(FlyUntil(600.0, [&] { return HeightFt() < 20.0; })) << "not down to 20 ft";
+    Key('X');
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return OnGround() && GroundSpeedKt() < 0.5; })) << "not stopped";
+    FlyUntil(40.0, [] { return false; });
+    TakeTheActions("after the stop");
+}
+
+TEST_F(EveryActionFromEveryStateTest, EachActionFromEachStateOfTheSampleFlight) {
+    EXPECT_NO_FATAL_FAILURE(FlyTheTable());
+    if (cells_) cells_->Finish();
+}
+
+}  // namespace
