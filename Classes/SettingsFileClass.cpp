@@ -231,14 +231,16 @@ bool SettingsFileClass::ReadFromSettingsFile(char* buffer, int n, LongLine) {
         SetError("SettingsFileClass::ReadFromSettingsFile", "File is not opened");
         return false;
     }
+    // fgets puts its terminator in the last place only when the line fills
+    // the buffer: a NUL byte of the file would end the text for strlen.
+    longLine_[kLongLineSize - 1] = 1;
     if (!std::fgets(longLine_, kLongLineSize, file_)) {
         longLine_[0] = '\0';
         SetError("SettingsFileClass::ReadFromSettingsFile", "NULL read from file");
         return false;
     }
     NormaliseLineEnd(longLine_, file_);
-    size_t len = std::strlen(longLine_);
-    if (len == kLongLineSize - 1 && longLine_[len - 1] != '\n') {
+    if (longLine_[kLongLineSize - 1] == '\0' && !std::memchr(longLine_, '\n', kLongLineSize - 1)) {
         // The rest of an over-long line is dropped, never read as a line of its own.
         int c;
         while ((c = std::fgetc(file_)) != EOF && c != '\n') {

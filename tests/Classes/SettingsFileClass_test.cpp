@@ -209,7 +209,8 @@ TEST(SettingsFileReading, LinesEndsAndTheEndOfTheFile) {
 TEST(SettingsFileReading, LongLinesAreCutByTheLongFormAndSplitByTheDirectForm) {
     TempDir dir;
     const std::string path = dir.File("long.ini");
-    WriteFile(path, std::string(2000, 'a') + "\n" + std::string(6000, 'b') + "[X]=1\nNEXT\n");
+    WriteFile(path, std::string(2000, 'a') + "\n" + std::string(6000, 'b') + "[X]=1\nNEXT\n" + "c" + std::string(1, '\0') +
+                        std::string(6000, 'c') + "[Y]=2\nLAST\n");
     SettingsFileClass file(path, SettingsFileClass::kRead);
     char buffer[1024];
     ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024));
@@ -222,6 +223,11 @@ TEST(SettingsFileReading, LongLinesAreCutByTheLongFormAndSplitByTheDirectForm) {
     EXPECT_EQ(std::string(buffer), std::string(1023, 'b'));
     ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
     EXPECT_STREQ(buffer, "NEXT\n");
+    // A NUL byte ends what a line gives, not the line.
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
+    EXPECT_STREQ(buffer, "c");
+    ASSERT_TRUE(file.ReadFromSettingsFile(buffer, 1024, SettingsFileClass::kLongLine));
+    EXPECT_STREQ(buffer, "LAST\n");
 }
 
 TEST(SettingsFileNames, WindowsFormsAndOtherCaseFindTheFile) {

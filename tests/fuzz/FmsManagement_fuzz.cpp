@@ -17,6 +17,7 @@
 #include "FuzzSupport.h"
 #include "GenericBlockMap.h"
 #include "KTP0001_02_Fms.h"
+#include "McduFuzzRig.h"
 #include "StartupPause.h"
 
 namespace {
@@ -59,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* bytes = static_cast<unsigned char*>(models->block);
     std::memset(bytes, 0, GenericBlock::kSize);
     fuzz::FillSpans(bytes, kRead, data, size);
+    // The end-of-flight report of a DONE phase goes to a folder of the harness's own.
+    LogToOwnFolder(bytes);
     const int fit = size > 0 ? data[0] % 16 : 8;
     models->fms.SetAircraftFit(fit);
     models->fmc.SetAircraftFit(fit);

@@ -90,10 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (steps & 0x40) oxygen.SetAircraftFit(steps & 0x0F);
     });
 
-    // Running again, the models publish what they hold.
+    // Running again, the models publish what they hold: two steps, as the
+    // mixer takes the pack outlet temperatures of the step before.
     block[GenericBlock::kTotalFreeze] = 0;
-    fuel.Iterate(4.0 / 60.0);
-    air.Iterate(4.0 / 60.0);
+    for (int i = 0; i < 2; ++i) {
+        fuel.Iterate(4.0 / 60.0);
+        air.Iterate(4.0 / 60.0);
+    }
     const auto* f = GenericBlock::AreaAt<FuelQuantityArea>(block.data());
     if (!Finite(f->totalFuel) || !Finite(f->feedFactorLeft) || !Finite(f->feedFactorRight)) __builtin_trap();
     for (int t = 0; t < 8; ++t)
@@ -103,8 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      p->differentialPressure, p->outflowValve1, p->outflowValve2, p->nacelleTemperature[0],
                      p->nacelleTemperature[1], p->hpPortPressure[0]})
         if (!Finite(v)) __builtin_trap();
-    for (const PneumaticNode& node : p->node)
-        if (!Finite(node.temperature) || !Finite(node.pressure) || !Finite(node.flow)) __builtin_trap();
+    // The unused node is neither written nor read by any model: it keeps what
+    // the input laid there.
+    for (int n = 0; n < PneumaticArea::kNodeCount; ++n) {
+        const PneumaticNode& node = p->node[n];
+        if (n != PneumaticArea::kUnusedNode &&
+            (!Finite(node.temperature) || !Finite(node.pressure) || !Finite(node.flow)))
+            __builtin_trap();
+    }
     for (const PackRecord& pack : p->pack)
         if (!Finite(pack.flow) || !Finite(pack.outletTemperature) || !Finite(pack.compressorOutletTemperature))
             __builtin_trap();

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "CDualFmc.h"
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
+#include "McduFuzzRig.h"
 #include "McduKeyRecord.h"
 #include "StartupPause.h"
 
@@ -19,11 +19,7 @@ namespace {
 
 void NoPause(int) {}
 
-struct Rig {
-    std::vector<double> storage = std::vector<double>(GenericBlock::kSize / 8 + 1, 0.0);
-    void* block = storage.data();
-    CDualFmc fmc{block, 0};
-};
+using Rig = McduFuzzRig;
 
 constexpr std::size_t kFrame = 40;
 
@@ -35,19 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* bytes = static_cast<unsigned char*>(rig->block);
     auto* input = reinterpret_cast<FmsInputBlock*>(bytes + FmsInputBlock::kOffset);
     auto* keys = reinterpret_cast<McduKeyRecord*>(bytes + McduKeyRecord::kWideBodyOffset);
-    rig->fmc.ResetFms();
+    rig->fmc->ResetFms();
     for (std::size_t at = 0; at + kFrame <= size && at < 400 * kFrame; at += kFrame) {
         const std::uint8_t* f = data + at;
         std::memcpy(&keys[f[0] & 1], f + 1, 37);
-        FmcSharedData& d = rig->fmc.Active().data;
+        FmcSharedData& d = rig->fmc->Active().data;
         if (f[38] & 1) std::memcpy(&d.McduSubsystem[f[38] >> 7], f + 2, sizeof(std::int32_t));
-        if (f[38] & 2) rig->fmc.Mcdu(f[38] >> 7).SetPageId(static_cast<int>(f[39]) * 41 - 100);
+        if (f[38] & 2) rig->fmc->Mcdu(f[38] >> 7).SetPageId(static_cast<int>(f[39]) * 41 - 100);
         // The FMS input block as the interface model leaves it: both MCDUs
         // supplied unless the frame says otherwise.
         std::memset(input, 0, sizeof *input);
         input->mcdu1Active = (f[39] & 1) == 0;
         input->mcdu2Active = (f[39] & 2) == 0;
-        rig->fmc.Update(2.0 / 60.0);
+        rig->fmc->Update(2.0 / 60.0);
     }
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "FmsInputBlock.h"
 #include "GenericBlockMap.h"
 #include "MainIniFields.h"
+#include "McduFuzzRig.h"
 #include "McduKeyRecord.h"
 #include "StartupPause.h"
 #include "TextFunctions.h"
@@ -49,6 +50,7 @@ struct Rig {
         if (const char* made = mkdtemp(pattern)) folder = made;
         auto* slots = static_cast<char*>(block) + PathSlotArea::kOffset;
         CopyText(slots + offsetof(PathSlotArea, companyRoutes), folder.c_str(), GenericBlock::kPathSlotSize);
+        LogToOwnFolder(block);
         fmc = new CDualFmc(block, 0);
     }
     FmsInputBlock& Input() {

@@ -87,16 +87,24 @@ void TakeWeather(void* block) {
     SetField<double>(block, weather_out::kEnvSSpd, GetField<double>(block, gb::kRequestedSSpd));
 }
 
+// A difference within the six decimals a value is written with: the written
+// text lies within half a millionth of the value, and the number read from it
+// within a rounding of the text, which grows with the value's size. 2.2750005
+// is 2.27500049999999998 as a double, written as 2.275000 and read back as
+// 2.27499999999999991: 5.0000000007e-7 apart, the read's rounding included.
+bool Within(double difference, double size) { return std::fabs(difference) <= 5e-7 + 1e-15 * size; }
+
 // Equal within the six decimals a value is written with.
 bool Same(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return a == b || std::fabs(a - b) <= 5e-7 + 1e-15 * std::fabs(a);
+    return a == b || Within(a - b, std::fabs(a));
 }
 
 // The same direction: 359.9999999 is written as 360.000000 and read as 0.
+// The slack is that of the values compared, not of their small difference.
 bool SameAngle(double a, double b) {
-    const double d = std::remainder(a - b, 360.0);
-    return Same(d, 0.0);
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return a == b || Within(std::remainder(a - b, 360.0), std::fmax(std::fabs(a), std::fabs(b)));
 }
 
 // The lines of a section of the content, empty when it has none.

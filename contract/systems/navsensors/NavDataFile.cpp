@@ -17,6 +17,17 @@ void CutLineEnd(char* text) {
     size_t n = std::strlen(text);
     while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) text[--n] = '\0';
 }
+
+// One read of at most kReadSize - 1 characters; false at the end of the file.
+// Whether it ended its line: a NUL byte of the file ends the text for strlen,
+// so the read is known full by the terminator in its last place, and a full
+// read ends its line when it holds the line end.
+bool ReadChunk(InputFileClass& file, char* chunk, bool* endsLine) {
+    chunk[kReadSize - 1] = 1;
+    if (!file.ReadFromInputFile(chunk, kReadSize)) return false;
+    *endsLine = chunk[kReadSize - 1] != '\0' || std::memchr(chunk, '\n', kReadSize - 1) != nullptr;
+    return true;
+}
 }  // namespace
 
 NavDataFile::NavDataFile() : file_(nullptr), longLines_(0) {}
@@ -46,20 +57,18 @@ bool NavDataFile::ReadLine(char* buffer, int size, int limit) {
     if (limit > size - 1) limit = size - 1;
     if (limit < 0) limit = 0;
     char chunk[kReadSize];
-    if (!file_->ReadFromInputFile(chunk, kReadSize)) return false;
-    size_t n = std::strlen(chunk);
-    const bool complete = n > 0 && chunk[n - 1] == '\n';
-    if (!complete && n == static_cast<size_t>(kReadSize - 1)) {
+    bool complete = false;
+    if (!ReadChunk(*file_, chunk, &complete)) return false;
+    if (!complete) {
         // A line longer than one read: the rest of it is not a line of its own.
         ++longLines_;
         char rest[kReadSize];
-        while (file_->ReadFromInputFile(rest, kReadSize)) {
-            const size_t m = std::strlen(rest);
-            if (m > 0 && rest[m - 1] == '\n') break;
+        bool ends = false;
+        while (ReadChunk(*file_, rest, &ends) && !ends) {
         }
     }
     CutLineEnd(chunk);
-    n = std::strlen(chunk);
+    size_t n = std::strlen(chunk);
     if (n > static_cast<size_t>(limit)) n = static_cast<size_t>(limit);
     std::memcpy(buffer, chunk, n);
     buffer[n] = '\0';

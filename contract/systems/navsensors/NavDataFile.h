@@ -2,7 +2,8 @@
 // Line reader of the navigation-database text files, over InputFileClass.
 // Each call gives one whole line of the file, its line end removed and cut to
 // the caller's limit; the rest of a line longer than the input file's 1023
-// characters is passed over rather than read as a line of its own.
+// characters is passed over rather than read as a line of its own, and a NUL
+// byte ends what its line gives, never the line.
 #include <memory>
 #include "KT_ErrorReport.h"
 
