@@ -65,7 +65,10 @@ bool KTP0001_02_PneumaticSystem::IsOnGround() const {
 
 double KTP0001_02_PneumaticSystem::CabinTemperature() const {
     const EcsOutputArea& ecs = Area().ecs;
-    return FiniteOr((ecs.zoneTemperature[1] + ecs.zoneTemperature[2] + ecs.zoneTemperature[3]) / 3.0, 24.0);
+    // Within the air temperatures the model takes from the block: the cabin's
+    // air at a temperature no air has would leave it without a pressure.
+    const double mean = (ecs.zoneTemperature[1] + ecs.zoneTemperature[2] + ecs.zoneTemperature[3]) / 3.0;
+    return Limit(kMinAirTemperature, FiniteOr(mean, 24.0), kMaxAirTemperature);
 }
 
 double KTP0001_02_PneumaticSystem::SelectorTemperature(std::uint32_t position) {

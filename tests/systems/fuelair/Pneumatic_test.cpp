@@ -185,6 +185,26 @@ TEST_F(PneumaticTest, SelectorWordsOffTheirPositionsTakeAutoOrTheNearestEnd) {
     EXPECT_EQ(Out().landingElevationAuto, 1);
 }
 
+// The cabin takes its temperature from the zone temperatures the model
+// published the step before: a value there that no air has (another
+// program's bytes) must not leave the cabin without a pressure for good.
+TEST_F(PneumaticTest, ZoneTemperaturesNoAirHasLeaveTheCabinPressureFinite) {
+    const std::size_t zone = GenericBlock::kPneumaticArea + offsetof(PneumaticArea, ecs) +
+                             offsetof(EcsOutputArea, zoneTemperature) + sizeof(double);
+    for (double bad : {-4.8e306, 1e306, -300.0, double(NAN), -double(INFINITY)}) {
+        Restart();
+        Engines(60.0, true);
+        Run(30.0);
+        Set<double>(zone, bad);
+        Step();
+        Run(5.0);
+        const PneumaticArea& a = Out();
+        for (double v : {a.cabinPressure, a.cabinAltitude, a.cabinVerticalSpeed, a.cabinTemperature[0]})
+            EXPECT_TRUE(std::isfinite(v)) << bad;
+        EXPECT_NEAR(a.cabinPressure, 101325.0, 2000.0) << bad;
+    }
+}
+
 TEST_F(PneumaticTest, BadAirDataAndEngineValuesLeaveEveryOutputFinite) {
     using namespace fuelair_inputs;
     Engines(60.0, true);
