@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz harness of the sanitizer build for SECONDS each (default 60),
 # JOBS at a time (default: the processor count), and stops at the first crash,
-# leaving the input that crashed under build-asan/fuzz-crashes/. Each harness starts from its seeds
+# leaving the input that crashed under build-asan/fuzz-crashes/. With
+# KEEP_GOING=1 it runs every harness whatever crashes, and lists the ones that did. Each harness starts from its seeds
 # (tests/fuzz/seeds/<Name>/, and the files of data/ and of the generated
 # sample installation that tests/fuzz/samples.txt names) and keeps what it
 # finds in build-asan/fuzz-corpus/<Name>/ for the next run.
@@ -65,6 +66,7 @@ run_one() {
        -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$name-" "${dirs[@]}" > "$log" 2>&1; then
     tail -60 "$log" >&2
     echo "run-fuzz: $name crashed; the input is in $build/fuzz-crashes/ (log $log)" >&2
+    printf '%-18s %12s\n' "$name" CRASHED > "$build/fuzz-results/$name"
     return 1
   fi
   end=$(date +%s.%N)
@@ -85,7 +87,7 @@ for name in "${names[@]}"; do
   if [ "$running" -ge "$jobs" ]; then
     wait -n || failed=1
     running=$((running - 1))
-    [ "$failed" -eq 0 ] || break
+    [ "$failed" -eq 0 ] || [ "${KEEP_GOING:-0}" = 1 ] || break
   fi
 done
 while [ "$running" -gt 0 ]; do
