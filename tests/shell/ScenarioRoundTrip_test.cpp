@@ -224,6 +224,14 @@ protected:
         dialog_->OnQuickStart();
         ASSERT_TRUE(FlyUntil(300.0, [&] { return B(engines_out::kEngine1Running) && B(engines_out::kEngine2Running); }));
     }
+    // The sample put into the air by the Repositions dialog's In Air, and flown on.
+    void InAirFromTheSample() {
+        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
+        dialog_->OnRepositions();
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(120);
+        ASSERT_GT(AltitudeFt(), 10000.0);
+    }
     float Fob() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.value; }
     float GrossWeight() const { return DuRecord::ReadRecord<SdDuRecord>(block_, DuRecord::kSd).permanent.grossWeight; }
     int FobStatus() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd).fuelOnBoard.status; }
@@ -530,15 +538,8 @@ TEST_F(ScenarioRoundTripTest, AGrossWeightHeldInFlightIsTheOneTheSaveWrites) {
 // is predicted anew, as the message says, from the fuel on board.
 TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSaveWritesIt) {
     const std::string sample = testsupport::ReadFile(SampleSituation());
-    auto fly = [this] {
-        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
-        dialog_->OnRepositions();
-        ASSERT_NO_FATAL_FAILURE(Run());
-        Frames(120);
-        ASSERT_GT(AltitudeFt(), 10000.0);
-    };
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
-    ASSERT_NO_FATAL_FAILURE(fly());
+    ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
     const std::string air = Save();
     ASSERT_FALSE(air.empty());
     ASSERT_EQ(ReadSections(air).at("AIRCAFT").count("POF"), 0u) << air;
@@ -555,7 +556,7 @@ TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSa
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(FreshDialog());
         if (c.flying) {
-            ASSERT_NO_FATAL_FAILURE(fly());
+            ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
         } else {
             ASSERT_NO_FATAL_FAILURE(PressStart());
             ASSERT_NO_FATAL_FAILURE(Run());
@@ -602,15 +603,8 @@ TEST_F(ScenarioRoundTripTest, ADamagedGrossWeightOrDestinationFuelIsNamedAsTheSa
 // holds it), and the Saves before and after RUN write it. (The message named
 // the Z26 family's CG for every fit, and the bus replaced it after RUN.)
 TEST_F(ScenarioRoundTripTest, ALoadInFlightNamesThePresentCgThatTheFitsWeightAndBalanceComputerGives) {
-    auto fly = [this] {
-        ASSERT_NO_FATAL_FAILURE(RunTheSampleWithItsEngines());
-        dialog_->OnRepositions();
-        ASSERT_NO_FATAL_FAILURE(Run());
-        Frames(120);
-        ASSERT_GT(AltitudeFt(), 10000.0);
-    };
     ASSERT_NO_FATAL_FAILURE(FreshDialog());
-    ASSERT_NO_FATAL_FAILURE(fly());
+    ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
     const std::string air = WithValue(Save(), "FMGS_ACT", "CG_NOW", "50");
     ASSERT_EQ(ReadSections(air).at("FMGS_ACT").at("CG_NOW"), "50");
     const struct Case {
@@ -623,7 +617,7 @@ TEST_F(ScenarioRoundTripTest, ALoadInFlightNamesThePresentCgThatTheFitsWeightAnd
         ASSERT_NO_FATAL_FAILURE(FreshDialog());
         ASSERT_NE(dialog_->GetAircraftModel().GetMassCg(), nullptr);
         dialog_->GetAircraftModel().GetMassCg()->SetAircraftFit(c.fit);
-        ASSERT_NO_FATAL_FAILURE(fly());
+        ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
         ASSERT_TRUE(Load(air));
         std::string messages;
         for (const auto& m : view_.messages) messages += m.text + "\n";
