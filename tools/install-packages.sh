@@ -4,7 +4,15 @@ set -euo pipefail
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+# The lock timeout covers the package database, not the lists that update
+# writes: another apt-get (a second build on the same machine) holding them
+# fails update at once, so update is tried again for up to ten minutes.
+for try in $(seq 60); do
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq && break
+  [ "$try" -lt 60 ] || exit 1
+  echo "install-packages: apt-get update failed, trying again in 10 s" >&2
+  sleep 10
+done
 $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config ccache git \
   libgtest-dev libgmock-dev googletest libbenchmark-dev libxtst-dev \
