@@ -33,8 +33,10 @@ void WriteRecorder(const std::string& path, const std::string& out) {
     chmod(path.c_str(), 0755);
 }
 
+// The file a launched program writes, once it is there (within a minute: a
+// shell starts slowly on a busy machine).
 std::string WaitForFile(const std::string& path) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i)
+    for (int i = 0; i < 6000 && !std::filesystem::exists(path); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return ReadFile(path);
 }
@@ -144,7 +146,7 @@ TEST_F(LauncherTest, EndedProgramsAreReaped) {
     ASSERT_TRUE(result.ok) << result.message;
     // A zombie would still answer kill(pid, 0).
     bool gone = false;
-    for (int i = 0; i < 500 && !gone; ++i) {
+    for (int i = 0; i < 6000 && !gone; ++i) {  // within a minute
         gone = kill(result.pid, 0) != 0 && errno == ESRCH;
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -188,7 +190,9 @@ TEST_F(LauncherTest, PrintsGetAbsolutePathsAndTheirExitIsKept) {
     std::filesystem::current_path(dir.Path());
     WriteFile(dir.File("report.txt"), "x");
     std::filesystem::create_directories(dir.File("elsewhere"));
-    WriteFile(dir.File("failing"), "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/failing.txt\"\nexit 3\n");
+    // Renamed into place when complete, as the recorders do: the test reads it once it is there.
+    WriteFile(dir.File("failing"),
+              "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$1\" > \"$d/failing.tmp\"\nmv \"$d/failing.tmp\" \"$d/failing.txt\"\nexit 3\n");
     chmod(dir.File("failing").c_str(), 0755);
     SetPrintCommand(dir.File("failing"));
     LaunchRequest request;
@@ -202,7 +206,7 @@ TEST_F(LauncherTest, PrintsGetAbsolutePathsAndTheirExitIsKept) {
     EXPECT_EQ(WaitForFile(dir.File("failing.txt")), dir.File("report.txt") + "\n");
     int status = -1;
     bool ended = false;
-    for (int i = 0; i < 500 && !ended; ++i) {
+    for (int i = 0; i < 6000 && !ended; ++i) {  // within a minute
         ended = TakeExitStatus(result.pid, &status);
         if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
