@@ -21,6 +21,9 @@
 #include "Z26_ClockOut.h"
 
 namespace {
+
+constexpr double kKnotsPerMetrePerSecond = 1.94384;
+
 // Arrays of booleans: key prefix, count and first byte of the generic block.
 struct ByteArray {
     const char* prefix;
@@ -105,7 +108,7 @@ void CockpitManager::SaveSettings(SettingsFileClass* file) {
     // one last selected (it follows the managed target only while the panel
     // is drawn), and an air situation's load selects the file's speed, which
     // would slow or speed up the aircraft the file holds.
-    const double knots = GetField<double>(block, AirDataArea::kCalibratedAirspeed) * 1.943844;
+    const double knots = GetField<double>(block, AirDataArea::kCalibratedAirspeed) * kKnotsPerMetrePerSecond;
     if (block[afcs_fields::kSpeedManaged] && std::isfinite(knots) && knots >= 100.0 && knots < 400.0) {
         fcu.speed = static_cast<int>(std::lround(knots));
         fcu.mach = 0;

@@ -345,6 +345,12 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             e.InAir();
         });
     };
+    // A button of the main dialog pressed: the first message it gives, empty for none.
+    auto press = [&](const std::function<void()>& button) {
+        view_.messages.clear();
+        button();
+        return view_.messages.empty() ? std::string() : view_.messages[0].text;
+    };
     bool done = false;
     switch (row.action) {
         case Action::kTakeOffPosition:
@@ -378,28 +384,19 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
         case Action::kAutoTakeOff: {
             // Flaps 1 for the take-off, as the pilot sets them.
             if (!stateInAir_) Key('1');
-            view_.messages.clear();
-            dialog_->OnAutoTakeoff();
-            if (!view_.messages.empty()) {
-                refusal = view_.messages[0].text;
-                // As the refusal asks: the park brake released, then again.
-                if (refusal.find("Park Brake") != std::string::npos) {
-                    report.refused = refusal;
-                    refusal.clear();
-                    ReleaseParkBrake();
-                    view_.messages.clear();
-                    dialog_->OnAutoTakeoff();
-                    if (!view_.messages.empty()) refusal = view_.messages[0].text;
-                }
+            refusal = press([&] { dialog_->OnAutoTakeoff(); });
+            // As the refusal asks: the park brake released, then again.
+            if (refusal.find("Park Brake") != std::string::npos) {
+                report.refused = refusal;
+                ReleaseParkBrake();
+                refusal = press([&] { dialog_->OnAutoTakeoff(); });
             }
             done = refusal.empty();
             break;
         }
         case Action::kAirportIp:
             dialogs_.airport = OriginAirportData{true, egcc_.latitude, egcc_.longitude, egcc_.elevation, "MANCHESTER", "EGCC"};
-            view_.messages.clear();
-            dialog_->OnAirportInit();
-            if (!view_.messages.empty()) refusal = view_.messages[0].text;
+            refusal = press([&] { dialog_->OnAirportInit(); });
             done = refusal.empty();
             break;
         case Action::kLoadSample:
