@@ -288,7 +288,9 @@ TEST_F(McduInProgramTest, DirToBpkOnTheLeftMcduMakesBpkTheToWaypoint) {
         lamIsTo = WaitForProgram(g, [&] { return std::strcmp(GetTextField(g, 95572, 10, to), "LAM") == 0; }, 10s);
     }
     EXPECT_TRUE(lamIsTo) << to << " / " << Cells(screen->dataLines[1]) << " / " << screen->messageText;
-    EXPECT_EQ(Cells(screen->dataLines[1]).substr(0, 3), "LAM");
+    // The page shows it on its next pass, which may come after the plan has it.
+    EXPECT_TRUE(WaitForProgram(g, [&] { return Cells(screen->dataLines[1]).substr(0, 3) == "LAM"; }, 10s))
+        << Cells(screen->dataLines[1]);
     // The ND's map once the inertial references give the position and
     // heading: the instructor's quick alignment, held until they do.
     const auto mapShown = [&] {
