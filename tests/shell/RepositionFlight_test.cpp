@@ -25,6 +25,7 @@
 #include "CDualFmc.h"
 #include "CNavPanel.h"
 #include "CPhaseOfFlight.h"
+#include "DuRecord.h"
 #include "CNavRadioSystem.h"
 #include "CockpitManager.h"
 #include "CockpitShm.h"
@@ -32,6 +33,7 @@
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "EwdLineArea.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
@@ -1890,4 +1892,40 @@ TEST_F(RepositionFlightTest, ApproachResetFromNavInTheClimbFliesTheInterceptHead
     EXPECT_GE(locCaptured, 0.0) << "LOC captured";
     EXPECT_LT(farthest, 15.0) << "deg off the intercept before LOC";
     EXPECT_TRUE(gs) << "G/S captured after LOC";
+}
+
+// Approach Reset, then the speed managed: in the approach phase the flight
+// management commands the speed of the flap configuration (green dot while
+// clean, S, F, VAPP in FULL), and both PFDs show that target, the one the
+// FCU and the autothrust fly, at each configuration. (They showed VAPP from
+// the start of the phase: a magenta 135 above a tape at 240 kt.)
+TEST_F(RepositionFlightTest, InTheApproachPhaseBothPfdsShowTheManagedSpeedTheAircraftFlies) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 6) << "APPROACH";
+    Frames(360);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+    Frames(60);
+    ASSERT_EQ(B(afcs_fields::kSpeedManaged), 1);
+    const FmsTargetBlock& fms = *GenericBlock::AreaAt<FmsTargetBlock>(block_);
+    for (int lever : {0, int{'1'}, int{'3'}, int{'4'}}) {
+        SCOPED_TRACE(lever ? "flap lever " + std::string(1, static_cast<char>(lever)) : std::string("clean"));
+        if (lever) Key(lever);
+        const double from = Time();
+        FlyUntil(30.0, [&] { return Time() > from + 20.0; });
+        const double managed = fms.targetCas / kKnot;
+        ASSERT_GT(managed, 100.0) << "the FMS's managed speed";
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), managed, 1.0) << "the FCU's target";
+        for (int side = 0; side < 2; ++side) {
+            const PfdDuRecord pfd = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
+            EXPECT_EQ(pfd.speedTargetManaged, 1) << "side " << side;
+            EXPECT_NEAR(pfd.fcuSpeed, managed, 1.0) << "side " << side << ": the PFD's target";
+        }
+        std::printf("APPROACH PHASE  lever %c: FMS managed %.1f kt, FCU %.1f kt, PFDs %u and %u kt, VAPP %.1f kt\n",
+                    lever ? lever : '0', managed, D(afcs_fields::kSpeedTarget),
+                    DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(0)).fcuSpeed,
+                    DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(1)).fcuSpeed,
+                    fmc_->Active().data.Vapp / kKnot);
+    }
 }
