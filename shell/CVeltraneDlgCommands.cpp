@@ -287,7 +287,7 @@ void CVeltraneDlg::OnQuickStart() {
     // that would end the flight: they are refused there, and the quick
     // starts that fit the air (Engines, APU, ADIRU) are offered instead.
     if (const char* refusal = QuickStartRefusedInFlight(record.Choice)) {
-        ShowMessage(refusal, "Quick Start", MainDialogView::kInformation);
+        ShowMessage(refusal, "Veltrane", MainDialogView::kInformation);
         return;
     }
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
@@ -335,16 +335,16 @@ const char* CVeltraneDlg::QuickStartRefusedInFlight(int choice) const {
     if (!InFlight()) return nullptr;
     switch (choice) {
         case QuickStartData::kAll:
-            return "Not available during flight\nALL sets the aircraft up at the gate: parking brake set,\ngear lever "
-                   "down, FCU at 155 kt and heading 137, flight management in PREFLIGHT.\nIn the air use Engines, "
-                   "APU or ADIRU";
+            return "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, gear lever "
+                   "down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air use Engines, APU or "
+                   "ADIRU";
         case QuickStartData::kAtGate:
             return "Not available during flight\nAt Gate is the turn-around state at the gate: engines stopped,\n"
                    "parking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU";
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround:
-            return "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate: parking "
-                   "brake set,\ngear lever down, FCU at 155 kt and heading 137.\nIn the air use Engines, APU or ADIRU";
+            return "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\nparking "
+                   "brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, APU or ADIRU";
         default: return nullptr;
     }
 }
@@ -363,7 +363,7 @@ void CVeltraneDlg::SayWhatTheEngineStartNeeds() {
                           "engine start panel,\nthen choose Engines again")
             : std::string("ENG ") + (off[0] ? "1" : "2") + " MASTER switch is OFF: that engine does not start.\n"
                   "Set it ON on the engine start panel,\nthen choose Engines again";
-    ShowMessage(text.c_str(), "Quick Start", MainDialogView::kInformation);
+    ShowMessage(text.c_str(), "Veltrane", MainDialogView::kInformation);
 }
 
 void CVeltraneDlg::OnGroundServices() {
