@@ -350,8 +350,8 @@ const char* CVeltraneDlg::QuickStartRefusedInFlight(int choice) const {
 }
 
 void CVeltraneDlg::SayWhatTheEngineStartNeeds() {
-    // The quick start runs an engine only with its master switch ON; it
-    // does not move the switches.
+    // The quick start runs an engine only with its master switch ON, and
+    // leaves the switches where they stand.
     if (!block_) return;
     bool off[2];
     for (int e = 0; e < 2; ++e)
