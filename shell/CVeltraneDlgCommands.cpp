@@ -14,6 +14,7 @@
 #include "CVeltraneDlg.h"
 
 #include <csignal>
+#include "EnginePanelFields.h"
 #include "EnvironmentModel.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
@@ -279,6 +280,16 @@ void CVeltraneDlg::OnQuickStart() {
         return;
     }
     if (result == InstructorDialogs::kCancel) return;
+    // ALL, At Gate and the cockpit presets set the aircraft up as it stands
+    // at the gate: the cockpit's reset puts the gear lever down, sets the
+    // parking brake and the FCU's gate values, ALL puts the flight
+    // management back to PREFLIGHT, At Gate stops the engines. In flight
+    // that would end the flight: they are refused there, and the quick
+    // starts that fit the air (Engines, APU, ADIRU) are offered instead.
+    if (const char* refusal = QuickStartRefusedInFlight(record.Choice)) {
+        ShowMessage(refusal, "Veltrane", MainDialogView::kInformation);
+        return;
+    }
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
     if (!phase) phase = &simManager_->GetPhaseOfFlight();
     switch (record.Choice) {
@@ -286,7 +297,10 @@ void CVeltraneDlg::OnQuickStart() {
             simManager_->RequestFastApuStart();
             cockpitManager_.SetLightSwitchesOn();
             break;
-        case QuickStartData::kEngines: simManager_->RequestFastEngineStart(); break;
+        case QuickStartData::kEngines:
+            simManager_->RequestFastEngineStart();
+            SayWhatTheEngineStartNeeds();
+            break;
         case QuickStartData::kAdiru: simManager_->RequestFastAlign(); break;
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround: simManager_->RequestSystemsReset(); break;
@@ -308,6 +322,48 @@ void CVeltraneDlg::OnQuickStart() {
             break;
         default: break;
     }
+}
+
+bool CVeltraneDlg::InFlight() const {
+    // Before its first step the model has put nothing on the gear nor above
+    // the terrain yet (both read 0): that aircraft stands where START put it.
+    return block_ && !ShellField::Byte(block_, undercarriage_fields::kOnGround) &&
+           ShellField::Get<double>(block_, terrain_out::kHeightAboveTerrain) > 1.0;
+}
+
+const char* CVeltraneDlg::QuickStartRefusedInFlight(int choice) const {
+    if (!InFlight()) return nullptr;
+    switch (choice) {
+        case QuickStartData::kAll:
+            return "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, gear lever "
+                   "down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air use Engines, APU or "
+                   "ADIRU";
+        case QuickStartData::kAtGate:
+            return "Not available during flight\nAt Gate is the turn-around state at the gate: engines stopped,\n"
+                   "parking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU";
+        case QuickStartData::kCockpitFlight:
+        case QuickStartData::kCockpitGround:
+            return "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\nparking "
+                   "brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, APU or ADIRU";
+        default: return nullptr;
+    }
+}
+
+void CVeltraneDlg::SayWhatTheEngineStartNeeds() {
+    // The quick start runs an engine only with its master switch ON, and
+    // leaves the switches where they stand.
+    if (!block_) return;
+    bool off[2];
+    for (int e = 0; e < 2; ++e)
+        off[e] = !ShellField::Byte(block_, engine_panel_fields::ForEngine(engine_panel_fields::kMasterLever, e));
+    if (!off[0] && !off[1]) return;
+    const std::string text =
+        off[0] && off[1]
+            ? std::string("ENG 1 and ENG 2 MASTER switches are OFF: neither engine starts.\nSet them ON on the "
+                          "engine start panel,\nthen choose Engines again")
+            : std::string("ENG ") + (off[0] ? "1" : "2") + " MASTER switch is OFF: that engine does not start.\n"
+                  "Set it ON on the engine start panel,\nthen choose Engines again";
+    ShowMessage(text.c_str(), "Veltrane", MainDialogView::kInformation);
 }
 
 void CVeltraneDlg::OnGroundServices() {

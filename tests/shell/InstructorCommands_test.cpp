@@ -137,7 +137,9 @@ TEST_F(InstructorCommandsTest, QuickStartChoicesRequestTheirQuickStarts) {
         EXPECT_EQ(Control().quickApuStart, c.apu) << c.choice;
         EXPECT_EQ(Control().systemsReset, c.reset) << c.choice;
     }
-    // Cancelled: nothing, whatever the choice says.
+    // Cancelled: nothing, whatever the choice says. (Engines above, with the
+    // masters OFF before any step, said so.)
+    view_.messages.clear();
     Control().quickApuStart = 0;
     dialogs_.result = InstructorDialogs::kCancel;
     dialogs_.quickStart = [](QuickStartData& r) { r.Choice = QuickStartData::kApu; };

@@ -499,9 +499,12 @@ TEST_F(RepositionFlightTest, AQuickStartInTheAirLeavesTheRunningEnginesAsTheyAre
         }
         Frames(240);  // 4 s, well inside the quick start's hold
         Reposition([&](RepoEditor& e) { e.Approach(); });
-        dialog_->OnKeyDown('X');  // the thrust levers to idle
+        // Both thrust levers to idle: X the left one, the keypad's 2 the right one.
+        for (int key : {int{'X'}, 0x62}) dialog_->OnKeyDown(key);
         Frames(3);
-        dialog_->OnKeyUp('X');
+        for (int key : {int{'X'}, 0x62}) dialog_->OnKeyUp(key);
+        for (int lever = 0; lever < 2; ++lever)
+            ASSERT_NEAR(D(thrust_lever_fields::LeverValue(lever)), 0.0, 0.5) << "lever " << lever + 1 << " not at idle";
         const double reset = AltitudeFt(), start = Time();
         ASSERT_TRUE(FlyUntil(60.0, [&] {
             if (Time() >= start + traces[quickStart].size() + 1.0 && traces[quickStart].size() < 20)
