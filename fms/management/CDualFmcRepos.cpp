@@ -181,11 +181,11 @@ bool CDualFmc::GetTodRepositionData(RepositionData* out) {
     const CWayPoint* w = slot > 0 ? active_->route.GetWayPoint(slot - 1) : nullptr;
     const CWayPoint* tod = slot > 0 ? active_->route.GetWayPoint(slot) : nullptr;
     if (!w || !tod) return false;
-    // The leg's length from the waypoint before it: the TO waypoint's leg
-    // distance is measured from the aircraft, which a T/D that is the TO
-    // waypoint would have the point placed from.
+    // The leg from the waypoint before the T/D. A T/D that is the TO
+    // waypoint has its leg distance measured from the aircraft: half of
+    // that, laid off from the FROM waypoint, fell short of half the leg.
     const LonLat from = w->GetPosition(), to = tod->GetPosition();
-    const double leg = slot == 1 ? FiniteOr(GetGreatCircleDistance(&from, &to), 0.0) : FiniteOr(tod->GetLegDistance(), 0.0);
+    const double leg = FiniteOr(slot == 1 ? GetGreatCircleDistance(&from, &to) : tod->GetLegDistance(), 0.0);
     return FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), std::min(leg / 2.0, leg - kTodLeadDistance), out);
 }
 
