@@ -489,7 +489,7 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
         dialog_->OnRepositions();
         EXPECT_EQ(seen.Fmc, fmc);
         EXPECT_EQ(seen.WaypointCount, count);
-        EXPECT_EQ(seen.TodAvailable, c.failure ? 0 : 1) << "the T/D is the TO waypoint once passed";
+        EXPECT_EQ(seen.TodAvailable, 1) << "the T/D ahead, as the TO waypoint too once W05 is passed";
         EXPECT_EQ(seen.Block, block_);
         EXPECT_STREQ(route.GetWayPoint(0)->GetIdent(), c.from);
         EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kGeneralPhase), 6);
