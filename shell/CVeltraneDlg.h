@@ -303,6 +303,9 @@ public:
     void ReleasePosition();
     // On its wheels at less than 1 m/s over the ground.
     bool StandingStill() const;
+    // Where the aircraft is for one of its initial conditions: the request
+    // the flight model takes at its next free step, else the published field.
+    double PresentPlace(int initialCondition, std::size_t published) const;
     // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
     void RecoverFromCrash();
     void LogReposition(const char* what);
