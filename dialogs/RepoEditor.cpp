@@ -488,6 +488,7 @@ void RepoEditor::Position(const std::string& latitude, const std::string& longit
 
 bool RepoEditor::Confirm() {
     if (kind_ == kNone) return false;
+    if (record_.Confirmed) record_.Confirmed();
     RepoResult& r = record_.Result;
     if (kind_ == kGround || kind_ == kTakeOffPosition) {
         r.GroundRequested = 1;

@@ -465,8 +465,11 @@ double CVeltraneDlg::PresentPlace(int initialCondition, std::size_t published) c
 
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
-    RecoverFromCrash();
+    // Opened from CRASHED the simulator stays there, frozen, until a choice
+    // is confirmed: a Cancel would otherwise run the crashed aircraft on
+    // into its crash again, and a Save write it as it lies.
     RepoDialogData record;
+    record.Confirmed = [this] { RecoverFromCrash(); };
     record.Models = &aircraftModel_;
     record.Sim = simManager_.get();
     record.Block = block_;
@@ -496,6 +499,7 @@ void CVeltraneDlg::OnRepositions() {
     if (result == InstructorDialogs::kNotAvailable) {
         // Without the reposition dialog the one reposition offered is back
         // onto the start runway, which also ends a crash.
+        RecoverFromCrash();
         PlaceAtStartPosition();
         SetCrashHoldOff(1000);
         const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +
