@@ -310,6 +310,9 @@ public:
     const char* QuickStartRefusedInFlight(int choice) const;
     // After Engines: which master switch keeps an engine from starting.
     void SayWhatTheEngineStartNeeds();
+    // Where the aircraft is for one of its initial conditions: the request
+    // the flight model takes at its next free step, else the published field.
+    double PresentPlace(int initialCondition, std::size_t published) const;
     // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
     void RecoverFromCrash();
     void LogReposition(const char* what);

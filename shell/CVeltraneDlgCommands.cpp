@@ -253,7 +253,7 @@ void CVeltraneDlg::OnAirportInit() {
         // and in its modes at the airport's height: it is put on the ground
         // there as On Ground puts it, parked, and waits for RUN.
         simManager_->RepositionOnGround({record.latitude, record.longitude,
-                                         ShellField::Get<double>(block_, flight_model_out::kPubHeading),
+                                         PresentPlace(GenericBlock::kIcHeading, flight_model_out::kPubHeading),
                                          record.elevation + 4.0,
                                          ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity), -100.0});
         RepoResult ground{};
@@ -514,10 +514,18 @@ void CVeltraneDlg::RecoverFromCrash() {
     if (view_) view_->EnableControl(kLoadButton, true);
 }
 
+double CVeltraneDlg::PresentPlace(int initialCondition, std::size_t published) const {
+    const double now = ShellField::Get<double>(block_, published);
+    return simManager_ ? simManager_->PendingOr(initialCondition, now) : now;
+}
+
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
-    RecoverFromCrash();
+    // Opened from CRASHED the simulator stays there, frozen, until a choice
+    // is confirmed: a Cancel would otherwise run the crashed aircraft on
+    // into its crash again, and a Save write it as it lies.
     RepoDialogData record;
+    record.Confirmed = [this] { RecoverFromCrash(); };
     record.Models = &aircraftModel_;
     record.Sim = simManager_.get();
     record.Block = block_;
@@ -528,10 +536,13 @@ void CVeltraneDlg::OnRepositions() {
                               (fmgsPhase == 0 || fmgsPhase == 1);
     record.TocAvailable = fmc && fmc->HasToc();
     record.TodAvailable = fmc && fmc->HasTod();
-    record.Heading = ShellField::Get<double>(block_, flight_model_out::kPubHeading);
-    record.Latitude = ShellField::Get<double>(block_, flight_model_out::kLatitude);
-    record.Longitude = ShellField::Get<double>(block_, flight_model_out::kLongitude);
-    record.Altitude = ShellField::Get<double>(block_, kRepositionAltitudeField);
+    // Where the aircraft is: a placement the flight model has not taken yet
+    // (the start runway until the first RUN, a loaded situation) before
+    // what it publishes.
+    record.Heading = PresentPlace(GenericBlock::kIcHeading, flight_model_out::kPubHeading);
+    record.Latitude = PresentPlace(GenericBlock::kIcLatitude, flight_model_out::kLatitude);
+    record.Longitude = PresentPlace(GenericBlock::kIcLongitude, flight_model_out::kLongitude);
+    record.Altitude = PresentPlace(GenericBlock::kIcAltitude, kRepositionAltitudeField);
     record.Mass = ShellField::Get<double>(block_, flight_model_out::kTotalMass);
     record.Speed = ShellField::Get<double>(block_, kRepositionSpeedField);
     record.GroundAltitude = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
@@ -544,6 +555,7 @@ void CVeltraneDlg::OnRepositions() {
     if (result == InstructorDialogs::kNotAvailable) {
         // Without the reposition dialog the one reposition offered is back
         // onto the start runway, which also ends a crash.
+        RecoverFromCrash();
         PlaceAtStartPosition();
         SetCrashHoldOff(1000);
         const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +

@@ -21,6 +21,8 @@
 #include "PhaseOfFlightOut.h"
 #include "QuickStartData.h"
 #include "RepoDialogData.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -420,6 +422,53 @@ TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFli
     EXPECT_EQ(Control().positionFreeze, 0);
     EXPECT_FALSE(dialog_->IsPositionFrozen());
     EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 0);
+}
+
+// Opened from CRASHED, Repositions leaves the simulator crashed and frozen
+// until a choice is confirmed: a Cancel (after a greyed choice, say) lets no
+// step run the aircraft on into its crash; a confirmed On Ground recovers
+// from the crash and runs its reset.
+TEST_F(InstructorCommandsTest, RepositionsOpenedWhileCrashedChangeNothingUntilAChoiceIsConfirmed) {
+    Steps(CVeltraneDlg::kFirstFullStep);  // the steps of the start-up, and the freeze of the first
+    if (State() == 2) dialog_->OnStateButton();
+    ASSERT_EQ(State(), 3);
+    dialog_->FreezePosition();
+    // The crash check's word, which it writes again while the aircraft
+    // lies under the ground; the next step freezes.
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 1);
+    Steps(1);
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 1);
+    ASSERT_EQ(Control().totalFreeze, 1) << "a crash freezes";
+    auto flightModel = [&] {
+        const auto* at = static_cast<const unsigned char*>(block_);
+        return std::vector<unsigned char>(at + GenericBlock::kFlightModelOutputArea,
+                                          at + GenericBlock::kFlightModelOutputAreaEnd);
+    };
+    const std::vector<unsigned char> before = flightModel();
+    bool confirm = false;
+    dialogs_.repositions = [&](RepoDialogData& r) {
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        editor.Approach();  // greyed: no ILS
+        EXPECT_EQ(State(), 1) << "the dialog open";
+        if (confirm) {
+            editor.OnGround();
+            EXPECT_TRUE(editor.Confirm());
+        }
+    };
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialog_->OnRepositions();
+    EXPECT_EQ(State(), 1) << "after Cancel";
+    EXPECT_EQ(Control().totalFreeze, 1);
+    EXPECT_EQ(Control().positionFreeze, 1);
+    Steps(3);
+    EXPECT_TRUE(flightModel() == before) << "the flight model stepped after the Cancel";
+
+    confirm = true;
+    dialogs_.result = InstructorDialogs::kOk;
+    dialog_->OnRepositions();
+    EXPECT_EQ(State(), 4) << "the reset of On Ground runs";
+    EXPECT_EQ(Control().totalFreeze, 0);
 }
 
 // The T/C and T/D repositions on a cruise line W00..W07 with the T/D
