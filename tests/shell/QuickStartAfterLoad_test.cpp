@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "ApChannelData.h"
@@ -81,6 +82,8 @@ struct AirChoice {
     int choice;
     bool refused;  // with a message, leaving the aircraft as it flies
 };
+// Named in the test's list by its button, not by its bytes.
+void PrintTo(const AirChoice& c, std::ostream* os) { *os << c.name; }
 
 class QuickStartInTheAir : public HeadlessFlightTest, public ::testing::WithParamInterface<AirChoice> {
 protected:
@@ -203,6 +206,7 @@ struct Masters {
     bool on[2];
     const char* named;  // in the message
 };
+void PrintTo(const Masters& c, std::ostream* os) { *os << c.named; }
 
 class QuickStartMasters : public QuickStartAfterLoad, public ::testing::WithParamInterface<Masters> {};
 
@@ -228,5 +232,11 @@ TEST_P(QuickStartMasters, EnginesSaysWhichMasterSwitchIsOff) {
 
 INSTANTIATE_TEST_SUITE_P(OneOrBothOff, QuickStartMasters,
                          ::testing::Values(Masters{{false, true}, "ENG 1"}, Masters{{true, false}, "ENG 2"},
-                                           Masters{{false, false}, "ENG 1 and ENG 2"}));
+                                           Masters{{false, false}, "ENG 1 and ENG 2"}),
+                         [](const ::testing::TestParamInfo<Masters>& info) {
+                             std::string name = info.param.named;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 }  // namespace
