@@ -131,6 +131,9 @@ public:
     // the models' schedules, by which every model has run and taken the start
     // (its position on the ground, the cockpit's presets, the weather's first values).
     static constexpr std::uint32_t kStartTakenStep = kFirstFullStep + 15;
+    // The model steps the autoflight computers need on power before the
+    // autothrust can be engaged (its 5 s of data present, and a second more).
+    static constexpr std::uint32_t kAutoflightPowerUpSteps = 6 * 60;
     static constexpr int kLoopRealTimePriority = 1;  // round-robin, where allowed
     static constexpr const char* kVersionText = "Z26 v3.0K";
     static constexpr const char* kMainIniFile = "Z26.ini";
@@ -295,6 +298,8 @@ public:
     void OnMalfunctions();
     void OnOptions();
     void OnLoadScenario();
+    // The Save button. Pressed while a loaded situation's reset still runs,
+    // it is written once the reset has ended.
     void OnSaveScenario();
     void OnSpeedUp();
     void OnJoystickSlot1();
@@ -351,6 +356,10 @@ public:
     bool IsCrashHoldOff() const { return crashHoldOff_ >= 1; }
     void CountCrashHoldOff() { --crashHoldOff_; }
     bool StepStateManager();
+    // A loaded situation's reset still runs (RESETTING).
+    bool LoadStillResetting() const;
+    // The Save that waited for a loaded situation's reset, once it has ended.
+    void SaveAfterLoad();
     void ClearPageKeyEvent();
     // Message boxes asked for during a frame, shown once the frame is over.
     void ShowDeferredMessages();
@@ -606,6 +615,8 @@ private:
     std::uint8_t remotePanels_[3] = {};
     std::int32_t fcuSettings_[3] = {};
     bool inFrame_ = false;
+    bool saveAfterLoad_ = false;  // a Save pressed while a load's reset ran
+    std::uint32_t autoflightPoweredSteps_ = 0;  // steps the autoflight computers have had power
     bool takeoffCaption_ = false;
     std::vector<std::string> deferredMessages_;
     std::vector<std::string> deferredCaptions_;

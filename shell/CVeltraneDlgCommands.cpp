@@ -22,6 +22,7 @@
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
 #include "KTP0001_02_Fms.h"
+#include "LandingGearPanelArea.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KT_ShellOpenFile.h"
 #include "LimitFunctions.h"
@@ -724,7 +725,26 @@ void CVeltraneDlg::OnJoystickSlot2() {
 // ---- Scenario files ----
 
 void CVeltraneDlg::OnSaveScenario() {
-    if (scenarioFile_) scenarioFile_->OnSaveScenario(MakeScenarioName().c_str());
+    if (!scenarioFile_) return;
+    // While the reset of a loaded situation runs, the models have not taken
+    // the file yet: the systems reset of an air load has the FCU targets at 0
+    // and its engines not started, which a Save wrote. The Save waits for the
+    // reset's end and then writes the situation the file put.
+    if (LoadStillResetting()) {
+        saveAfterLoad_ = true;
+        return;
+    }
+    saveAfterLoad_ = false;
+    scenarioFile_->OnSaveScenario(MakeScenarioName().c_str());
+}
+
+bool CVeltraneDlg::LoadStillResetting() const {
+    return block_ && ShellField::Byte(block_, GenericBlock::kSituationLoaded) &&
+           ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == SimManager::kResetting;
+}
+
+void CVeltraneDlg::SaveAfterLoad() {
+    if (saveAfterLoad_ && !LoadStillResetting()) OnSaveScenario();
 }
 
 void CVeltraneDlg::OnLoadScenario() {
@@ -743,6 +763,19 @@ void CVeltraneDlg::BeginLoad() {
     // that the file goes in over an aircraft that has taken its start, as for
     // any later LOAD.
     while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
+    // And the autoflight computers their power-up, where power is on or on
+    // its way (the start's ground cart): a program just started powers them
+    // some steps into its start, and the autothrust can be engaged 5 s after
+    // it. An air situation's reset that ended sooner left the autothrust off
+    // and the engines, which the load starts at idle, at idle through POS
+    // FRZ: the aircraft lost its speed after RUN.
+    auto poweringUp = [this] {
+        const bool power = groundPowerWanted_ || ShellField::Byte(block_, GenericBlock::kGroundPowerConnected) ||
+                           autoflightPoweredSteps_ > 0;
+        return power && autoflightPoweredSteps_ < kAutoflightPowerUpSteps;
+    };
+    for (std::uint32_t guard = 0; !stopped_ && block_ && guard < 2 * kAutoflightPowerUpSteps && poweringUp(); ++guard)
+        IterateStep(stepTime_);
     // The situation before goes with its position freeze: a LOAD made in the
     // POS FRZ of a reset or of another LOAD would otherwise end a ground
     // file in POS FRZ, where it ends FROZEN from a running simulator. A
@@ -753,6 +786,11 @@ void CVeltraneDlg::BeginLoad() {
 }
 
 void CVeltraneDlg::AirborneLoad() {
+    // In the air as a reset into the air puts the aircraft: the gear lever up
+    // and the parking brake off. The file's cockpit sections, read after it,
+    // set what they hold over it; without them (the sample's) the lever of a
+    // program just started stood down, as the start on the ground had put it.
+    cockpitManager_.SetGroundConfiguration(false);
     if (!noJoystick_) return;
     pilotModel_.SyncThrustLevers(59.99);
     pilotModel_.SetState(0);
@@ -777,4 +815,15 @@ void CVeltraneDlg::RefreshFlightManagementOutputs() {
 void CVeltraneDlg::EndLoad() {
     FreezePosition();
     aircraftModel_.ResetSystems();
+    // A situation saved in the air is put there with its gear where its lever
+    // stands, up and locked under a lever up, as a reset into the air puts it:
+    // the gear models otherwise kept the legs of the aircraft before the load
+    // (the start's on the ground, down and locked), and the air load's
+    // position freeze left them down under the lever up (L/G SYS DISAGREE).
+    if (block_ && simManager_ && ShellField::Byte(block_, GenericBlock::kSituationLoaded) &&
+        !ShellField::Byte(block_, GenericBlock::kSituationOnGround) &&
+        simManager_->GetStateWord() == SimManager::kResetting) {
+        const bool leverUp = ShellField::Byte(block_, LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0;
+        simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, leverUp ? 0.0 : 1.0);
+    }
 }
