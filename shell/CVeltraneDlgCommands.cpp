@@ -9,6 +9,7 @@
 
 #include "AircraftModel.h"
 #include "AirDataArea.h"
+#include "CAtmosphere.h"
 #include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
@@ -786,11 +787,6 @@ void CVeltraneDlg::BeginLoad() {
 }
 
 void CVeltraneDlg::AirborneLoad() {
-    // In the air as a reset into the air puts the aircraft: the gear lever up
-    // and the parking brake off. The file's cockpit sections, read after it,
-    // set what they hold over it; without them (the sample's) the lever of a
-    // program just started stood down, as the start on the ground had put it.
-    cockpitManager_.SetGroundConfiguration(false);
     if (!noJoystick_) return;
     pilotModel_.SyncThrustLevers(59.99);
     pilotModel_.SetState(0);
@@ -823,7 +819,27 @@ void CVeltraneDlg::EndLoad() {
     if (block_ && simManager_ && ShellField::Byte(block_, GenericBlock::kSituationLoaded) &&
         !ShellField::Byte(block_, GenericBlock::kSituationOnGround) &&
         simManager_->GetStateWord() == SimManager::kResetting) {
+        // A file without the gear lever's key (the sample's) is in the air as a
+        // reset into the air puts the aircraft, the lever up and the parking
+        // brake off: the air load's systems reset had put the panels' presets
+        // of the ground, the lever down and the parking brake set.
+        if (!cockpitManager_.LoadedGearLever()) cockpitManager_.SetGroundConfiguration(false);
         const bool leverUp = ShellField::Byte(block_, LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0;
         simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, leverUp ? 0.0 : 1.0);
+        // A file without FCU windows (the sample's) flies on at its own speed,
+        // heading and altitude, selected as an In Air reset selects its own:
+        // the windows of the start (155 kt) slowed the aircraft the file put.
+        if (!cockpitManager_.LoadedFcuWindows()) {
+            auto pending = [this](int index) {
+                return ShellField::Get<double>(
+                    block_, GenericBlock::InitialConditionValueOffset(GenericBlock::InitialConditionRecord(index)));
+            };
+            const double altitude = pending(GenericBlock::kIcAltitude);
+            const double knots = CAtmosphere(0).TasToCas(pending(GenericBlock::kIcSpeed), altitude) * kKnotsPerMetrePerSecond;
+            cockpitManager_.SetFcuSettings(WholeOrZero(std::round(knots)),
+                                           WholeOrZero(std::round(Normalise360(pending(GenericBlock::kIcHeading)))),
+                                           WholeOrZero(std::round(altitude * 3.280839895 / 100.0) * 100.0), 0);
+            cockpitManager_.GetFcu().SelectSpeed();
+        }
     }
 }

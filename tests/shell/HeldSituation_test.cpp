@@ -17,12 +17,16 @@
 #include "AfcsFields.h"
 #include "AircraftModel.h"
 #include "AutoThrustFields.h"
+#include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "FileChooser.h"
 #include "FuelSystemOut.h"
 #include "HeadlessFlightFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "EwdLineArea.h"
+#include "LandingGearPanelArea.h"
+#include "UndercarriageOut.h"
 #include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
@@ -318,5 +322,96 @@ TEST_F(AirSituationTest, AnAirSituationComesBackFlyingAsItWasSavedWhateverRanBef
         EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "selected";
         EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
         EXPECT_LT(held.height, 10.0) << "m of height";
+    }
+}
+
+
+namespace {
+class JustStartedLoadTest : public AirSituationTest {
+protected:
+    // A new program on a fresh installation: START, RUN, and the seconds given running.
+    void JustStarted(double seconds) {
+        linkBlock_.Close();
+        FreshInstallation();
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+        Wait(seconds);
+    }
+    bool GearLeverUp() const { return B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0; }
+    double GearExtension() const {
+        double most = 0.0;
+        for (const auto& leg : GenericBlock::AreaAt<GearExtensionArea>(block_)->leg) most = std::max(most, leg.extension);
+        return most;
+    }
+    // The amber lines of the E/WD (its cautions), the memos' among them.
+    std::string Cautions() const {
+        std::string shown;
+        for (std::size_t area : {EwdLineArea::kWarningOffset, EwdLineArea::kMemoOffset})
+            for (const EcamLineRecord& line :
+                 reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + area)->lines)
+                if (line.text[0] && line.colour == EcamLineRecord::kAmber)
+                    shown += " [" + std::string(line.text, strnlen(line.text, sizeof line.text)) + "]";
+        return shown;
+    }
+    // The sample's aircraft put in the air at 1,500 m and 130 m/s.
+    static std::string SampleInTheAir() {
+        std::string text = testsupport::ReadFile(SampleSituation());
+        for (const auto& [key, value] : {std::pair<std::string, std::string>{"ALT", "1500.0"}, {"SPD", "130.0"},
+                                         {"GND", "FALSE"}}) {
+            const std::size_t at = text.find("\n" + key + " ");
+            if (at == std::string::npos) return {};
+            text.replace(at + 1, text.find('\n', at + 1) - at - 1, key + " = " + value);
+        }
+        return text;
+    }
+};
+}  // namespace
+
+// What a user does every day: start the program, START, RUN, and Load a
+// situation saved in the air. A file the program saved 20 s after an In Air
+// reset and the sample put in the air, each loaded on a new program 0, 3 and
+// 30 s after its RUN, and run a second after the load: over the 20 s after
+// RUN the true airspeed stays within 3 m/s and the height within 10 m of the
+// file's, the gear up and locked under its lever up, the autothrust engaged
+// on the file's speed (the FCU's, or for the sample its own), and no amber
+// line on the E/WD. (The start's gear stayed down and locked under the lever
+// up, with L/G SYS DISAGREE, and under 5 s after RUN the autoflight
+// computers, just powered, could not take the autothrust: the engines, which
+// the load starts at idle, stayed at idle through POS FRZ.)
+TEST_F(JustStartedLoadTest, AnAirSituationLoadedOnAProgramJustStartedComesBackAsSaved) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(20.0);
+    const std::string afterInAir = Save();
+    ASSERT_NE(afterInAir.find("GND    = FALSE"), std::string::npos) << afterInAir;
+    const std::string sample = SampleInTheAir();
+    ASSERT_FALSE(sample.empty());
+    const struct {
+        const char* name;
+        const std::string& file;
+        double knots;  // the speed the autothrust flies
+    } files[] = {{"saved 20 s after In Air", afterInAir, SectionNumber(afterInAir, "FCU", "FCUSPD")},
+                 {"the sample in the air", sample, std::round(CAtmosphere(0).TasToCas(130.0, 1500.0) * 1.94384)}};
+    std::printf("%-24s %5s | %8s %8s | %5s %5s %6s %6s | %s\n", "file", "RUN+", "m/s off", "m off", "lever", "gear",
+                "A/THR", "kt", "amber lines");
+    for (const auto& f : files) {
+        for (const double seconds : {0.0, 3.0, 30.0}) {
+            SCOPED_TRACE(std::string(f.name) + ", loaded " + std::to_string(static_cast<int>(seconds)) + " s after RUN");
+            ASSERT_NO_FATAL_FAILURE(JustStarted(seconds));
+            ASSERT_NO_FATAL_FAILURE(Load(f.file));
+            const Held held = FlownFromTheFile(f.file);
+            std::printf("%-24s %3.0f s | %8.2f %8.2f | %5s %5.2f %6d %6.1f |%s\n", f.name, seconds, held.speed,
+                        held.height, GearLeverUp() ? "up" : "down", GearExtension(), B(autothrust_fields::kEngaged),
+                        D(afcs_fields::kSpeedTarget), Cautions().c_str());
+            EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
+            EXPECT_LT(held.height, 10.0) << "m of height";
+            EXPECT_TRUE(GearLeverUp());
+            EXPECT_LT(GearExtension(), 0.01) << "the gear up and locked";
+            EXPECT_EQ(B(autothrust_fields::kEngaged), 1) << "A/THR";
+            EXPECT_NEAR(D(afcs_fields::kSpeedTarget), f.knots, 0.5) << "kt";
+            EXPECT_EQ(Cautions(), "");
+        }
     }
 }
