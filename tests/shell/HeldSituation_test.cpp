@@ -415,3 +415,55 @@ TEST_F(JustStartedLoadTest, AnAirSituationLoadedOnAProgramJustStartedComesBackAs
         }
     }
 }
+
+// A Save pressed while the reset of an air situation's LOAD still runs (half
+// a second after the file dialog's Return), on a program just started and
+// on one that has flown: the file it writes is the situation being loaded,
+// its [FCU_DATA] windows and engines the loaded file's. (It was written at
+// once, with the FCU targets that the load's systems reset had cleared, SPD,
+// ALT, HDG 0, and on the new program the engines not yet started.)
+TEST_F(JustStartedLoadTest, ASaveWhileAnAirLoadsResetRunsWritesTheSituationBeingLoaded) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(20.0);
+    const std::string file = Save();
+    ASSERT_NE(file.find("GND    = FALSE"), std::string::npos) << file;
+    for (const bool justStarted : {true, false}) {
+        SCOPED_TRACE(justStarted ? "a program just started" : "a program that has flown");
+        if (justStarted) {
+            ASSERT_NO_FATAL_FAILURE(JustStarted(0.0));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(RunNow());
+        }
+        const std::string path = dir_.File("Log/Held.ktf");
+        testsupport::WriteFile(path, file);
+        PressLoad(path);
+        std::filesystem::remove(path);
+        Frames(10);
+        ASSERT_EQ(State(), SimManager::kResetting) << "the load's reset runs";
+        std::set<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) before.insert(e.path().string());
+        dialog_->OnSaveScenario();
+        for (int i = 0; i < 3000 && State() == SimManager::kResetting; ++i) Frame();
+        Frame();
+        std::string saved;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+            if (e.path().extension() == ".ktf" && !before.count(e.path().string())) {
+                saved = testsupport::ReadFile(e.path().string());
+                std::filesystem::remove(e.path());
+            }
+        ASSERT_FALSE(saved.empty()) << "nothing saved";
+        for (const char* key : {"SPD", "ALT", "HDG", "VS"})
+            EXPECT_NEAR(SectionNumber(saved, "FCU_DATA", key), SectionNumber(file, "FCU_DATA", key), 0.5) << key;
+        EXPECT_NEAR(SectionNumber(saved, "AIRCAFT", "ALT"), SectionNumber(file, "AIRCAFT", "ALT"), 1.0);
+        EXPECT_NEAR(SectionNumber(saved, "AIRCAFT", "SPD"), SectionNumber(file, "AIRCAFT", "SPD"), 0.5);
+        EXPECT_NE(saved.find("ENG_1    = TRUE"), std::string::npos);
+        EXPECT_NE(saved.find("ENG_2    = TRUE"), std::string::npos);
+        std::printf("%s: [FCU_DATA] SPD %.0f ALT %.0f HDG %.0f, %s %s\n", justStarted ? "just started" : "has flown",
+                    SectionNumber(saved, "FCU_DATA", "SPD"), SectionNumber(saved, "FCU_DATA", "ALT"),
+                    SectionNumber(saved, "FCU_DATA", "HDG"),
+                    saved.find("ENG_1    = TRUE") != std::string::npos ? "ENG_1 TRUE" : "ENG_1 FALSE",
+                    saved.find("ENG_2    = TRUE") != std::string::npos ? "ENG_2 TRUE" : "ENG_2 FALSE");
+    }
+}
