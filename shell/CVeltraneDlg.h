@@ -298,8 +298,6 @@ public:
     void OnMalfunctions();
     void OnOptions();
     void OnLoadScenario();
-    // The Save button. Pressed while a loaded situation's reset still runs,
-    // it is written once the reset has ended.
     void OnSaveScenario();
     void OnSpeedUp();
     void OnJoystickSlot1();
@@ -356,10 +354,6 @@ public:
     bool IsCrashHoldOff() const { return crashHoldOff_ >= 1; }
     void CountCrashHoldOff() { --crashHoldOff_; }
     bool StepStateManager();
-    // A loaded situation's reset still runs (RESETTING).
-    bool LoadStillResetting() const;
-    // The Save that waited for a loaded situation's reset, once it has ended.
-    void SaveAfterLoad();
     void ClearPageKeyEvent();
     // Message boxes asked for during a frame, shown once the frame is over.
     void ShowDeferredMessages();
@@ -368,6 +362,7 @@ public:
     // Messages of a save asked for during a frame are shown after it.
     bool SaveScenario(const char* name);
     // Around the reading of a scenario file.
+    void BeforeAirLoad() override;
     void BeginLoad() override;
     void AirborneLoad() override;
     void GroundLoad() override;
@@ -615,7 +610,6 @@ private:
     std::uint8_t remotePanels_[3] = {};
     std::int32_t fcuSettings_[3] = {};
     bool inFrame_ = false;
-    bool saveAfterLoad_ = false;  // a Save pressed while a load's reset ran
     std::uint32_t autoflightPoweredSteps_ = 0;  // steps the autoflight computers have had power
     bool takeoffCaption_ = false;
     std::vector<std::string> deferredMessages_;

@@ -726,30 +726,27 @@ void CVeltraneDlg::OnJoystickSlot2() {
 // ---- Scenario files ----
 
 void CVeltraneDlg::OnSaveScenario() {
-    if (!scenarioFile_) return;
-    // While the reset of a loaded situation runs, the models have not taken
-    // the file yet: the systems reset of an air load has the FCU targets at 0
-    // and its engines not started, which a Save wrote. The Save waits for the
-    // reset's end and then writes the situation the file put.
-    if (LoadStillResetting()) {
-        saveAfterLoad_ = true;
-        return;
-    }
-    saveAfterLoad_ = false;
-    scenarioFile_->OnSaveScenario(MakeScenarioName().c_str());
-}
-
-bool CVeltraneDlg::LoadStillResetting() const {
-    return block_ && ShellField::Byte(block_, GenericBlock::kSituationLoaded) &&
-           ShellField::Get<std::int32_t>(block_, GenericBlock::kSimStateWord) == SimManager::kResetting;
-}
-
-void CVeltraneDlg::SaveAfterLoad() {
-    if (saveAfterLoad_ && !LoadStillResetting()) OnSaveScenario();
+    if (scenarioFile_) scenarioFile_->OnSaveScenario(MakeScenarioName().c_str());
 }
 
 void CVeltraneDlg::OnLoadScenario() {
     if (scenarioFile_) scenarioFile_->OnLoadScenario(view_ ? view_->GetWindowHandle() : nullptr, *this);
+}
+
+void CVeltraneDlg::BeforeAirLoad() {
+    // The autoflight computers their power-up, where power is on or on its
+    // way (the start's ground cart): a program just started powers them some
+    // steps into its start, and the autothrust can be engaged 5 s after it.
+    // An air situation's reset that ended sooner left the autothrust off and
+    // the engines, which the load starts at idle, at idle through POS FRZ:
+    // the aircraft lost its speed after RUN.
+    auto poweringUp = [this] {
+        const bool power = groundPowerWanted_ || ShellField::Byte(block_, GenericBlock::kGroundPowerConnected) ||
+                           autoflightPoweredSteps_ > 0;
+        return power && autoflightPoweredSteps_ < kAutoflightPowerUpSteps;
+    };
+    for (std::uint32_t guard = 0; !stopped_ && block_ && guard < 2 * kAutoflightPowerUpSteps && poweringUp(); ++guard)
+        IterateStep(stepTime_);
 }
 
 void CVeltraneDlg::BeginLoad() {
@@ -764,19 +761,6 @@ void CVeltraneDlg::BeginLoad() {
     // that the file goes in over an aircraft that has taken its start, as for
     // any later LOAD.
     while (!stopped_ && block_ && stepCounter_ < kStartTakenStep) IterateStep(stepTime_);
-    // And the autoflight computers their power-up, where power is on or on
-    // its way (the start's ground cart): a program just started powers them
-    // some steps into its start, and the autothrust can be engaged 5 s after
-    // it. An air situation's reset that ended sooner left the autothrust off
-    // and the engines, which the load starts at idle, at idle through POS
-    // FRZ: the aircraft lost its speed after RUN.
-    auto poweringUp = [this] {
-        const bool power = groundPowerWanted_ || ShellField::Byte(block_, GenericBlock::kGroundPowerConnected) ||
-                           autoflightPoweredSteps_ > 0;
-        return power && autoflightPoweredSteps_ < kAutoflightPowerUpSteps;
-    };
-    for (std::uint32_t guard = 0; !stopped_ && block_ && guard < 2 * kAutoflightPowerUpSteps && poweringUp(); ++guard)
-        IterateStep(stepTime_);
     // The situation before goes with its position freeze: a LOAD made in the
     // POS FRZ of a reset or of another LOAD would otherwise end a ground
     // file in POS FRZ, where it ends FROZEN from a running simulator. A

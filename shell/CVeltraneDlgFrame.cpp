@@ -189,7 +189,6 @@ void CVeltraneDlg::IterateStep(double dt) {
                                    ShellField::Byte(block_, afcs_fields::kChannelPowered + 1);
     autoflightPoweredSteps_ = autoflightPowered ? autoflightPoweredSteps_ + 1 : 0;
     StepStateManager();
-    SaveAfterLoad();
     if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_.get(), joystickCaution_ != 0);
     malfunctions_->CheckArmedMalfunctions();
 

@@ -380,6 +380,10 @@ void SimManager::RepositionInAir(const AirRepositionRecord& r) {
     SetInitialCondition(kIcFlightPath, r.flightPath);
     SetInitialCondition(kIcRoll, r.roll);
     SetInitialCondition(kIcStabiliserTrim, r.stabiliserTrim);
+    // The trim's steps are no flight: the engines, which the autothrust brings
+    // to the thrust that holds the reset's speed, burn no fuel in them. The
+    // fuel freeze of before comes back when the reset ends.
+    control_->fuelFreeze = 1;
     control_->repositionInProgress = 1;
     control_->repositionMarker = 1;
     control_->startCondition = r.altitude < 5000.0 ? 2 : 4;
@@ -468,8 +472,10 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(clock_out::kFlightTime));
     ok &= file.WriteFormattedLine("STAB\t\t= %f", d(flight_control_surfaces::kStabiliserTrim));
     ok &= file.WriteFormattedLine("GND    = %s", onGround ? "TRUE" : "FALSE");
-    ok &= file.WriteFormattedLine("ENG_1    = %s", flag(engines_out::kEngine1Running));
-    ok &= file.WriteFormattedLine("ENG_2    = %s", flag(engines_out::kEngine2Running));
+    // A quick engine start not yet taken (an air load's, in its reset) starts both.
+    auto engine = [&](std::size_t running) { return control_->quickEngineStart ? "TRUE" : flag(running); };
+    ok &= file.WriteFormattedLine("ENG_1    = %s", engine(engines_out::kEngine1Running));
+    ok &= file.WriteFormattedLine("ENG_2    = %s", engine(engines_out::kEngine2Running));
     return ok;
 }
 
