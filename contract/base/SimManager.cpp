@@ -380,10 +380,6 @@ void SimManager::RepositionInAir(const AirRepositionRecord& r) {
     SetInitialCondition(kIcFlightPath, r.flightPath);
     SetInitialCondition(kIcRoll, r.roll);
     SetInitialCondition(kIcStabiliserTrim, r.stabiliserTrim);
-    // The trim's steps are no flight: the engines, which the autothrust brings
-    // to the thrust that holds the reset's speed, burn no fuel in them. The
-    // fuel freeze of before comes back when the reset ends.
-    control_->fuelFreeze = 1;
     control_->repositionInProgress = 1;
     control_->repositionMarker = 1;
     control_->startCondition = r.altitude < 5000.0 ? 2 : 4;
@@ -629,12 +625,18 @@ bool SimManager::ReadAircraftSection(const char* path) {
         if (reader.LookForValue(kAircraft, "POF", pof)) {
             ApplyPof(pof);
         } else {
+            // Only phases of an aircraft in the air: a file's phase of the
+            // ground (the sample's, its GND turned to FALSE) leaves the reset's
+            // own. Taken as it stood, the ECAM's parked phase ran the warnings'
+            // take-off checks in the air (FLAPS T.O NOT SET with the flaps up).
             std::int32_t phase = 0;
-            if (reader.LookForValue(kAircraft, "GEN_POF", phase))
+            if (reader.LookForValue(kAircraft, "GEN_POF", phase) && phase > 3)
                 phaseOfFlight_.RequestGeneralPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "ECAM_POF", phase))
+            if (reader.LookForValue(kAircraft, "ECAM_POF", phase) && phase >= static_cast<std::int32_t>(CPhaseOfFlight::kEcamLiftOff) &&
+                phase <= static_cast<std::int32_t>(CPhaseOfFlight::kEcamLanding))
                 phaseOfFlight_.RequestEcamPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "FMGS_POF", phase))
+            if (reader.LookForValue(kAircraft, "FMGS_POF", phase) && phase >= static_cast<std::int32_t>(CPhaseOfFlight::FMS_POF_TAKEOFF) &&
+                phase < static_cast<std::int32_t>(CPhaseOfFlight::FMS_POF_DONE))
                 phaseOfFlight_.SetPresetCondition(static_cast<std::uint32_t>(phase));
         }
     }

@@ -354,6 +354,25 @@ protected:
                     shown += " [" + std::string(line.text, strnlen(line.text, sizeof line.text)) + "]";
         return shown;
     }
+    // As FlownFromTheFile, the E/WD's amber lines watched from the load on:
+    // the first seen in cautions_.
+    Held FlownWatched(const std::string& file) {
+        cautions_ = Cautions();
+        Held held;
+        Wait(1.0);
+        EXPECT_EQ(State(), SimManager::kPositionFrozen);
+        RunNow();
+        const double speed = SectionNumber(file, "AIRCAFT", "SPD"), height = SectionNumber(file, "AIRCAFT", "ALT");
+        const double start = Time();
+        FlyUntil(30.0, [&] {
+            held.speed = std::max(held.speed, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
+            held.height = std::max(held.height, std::fabs(D(flight_model_out::kAltitude) - height));
+            if (cautions_.empty()) cautions_ = Cautions();
+            return Time() > start + 20.0;
+        });
+        return held;
+    }
+    std::string cautions_;
     // The sample's aircraft put in the air at 1,500 m and 130 m/s.
     static std::string SampleInTheAir() {
         std::string text = testsupport::ReadFile(SampleSituation());
@@ -401,17 +420,17 @@ TEST_F(JustStartedLoadTest, AnAirSituationLoadedOnAProgramJustStartedComesBackAs
             SCOPED_TRACE(std::string(f.name) + ", loaded " + std::to_string(static_cast<int>(seconds)) + " s after RUN");
             ASSERT_NO_FATAL_FAILURE(JustStarted(seconds));
             ASSERT_NO_FATAL_FAILURE(Load(f.file));
-            const Held held = FlownFromTheFile(f.file);
+            const Held held = FlownWatched(f.file);
             std::printf("%-24s %3.0f s | %8.2f %8.2f | %5s %5.2f %6d %6.1f |%s\n", f.name, seconds, held.speed,
                         held.height, GearLeverUp() ? "up" : "down", GearExtension(), B(autothrust_fields::kEngaged),
-                        D(afcs_fields::kSpeedTarget), Cautions().c_str());
+                        D(afcs_fields::kSpeedTarget), cautions_.c_str());
             EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
             EXPECT_LT(held.height, 10.0) << "m of height";
             EXPECT_TRUE(GearLeverUp());
             EXPECT_LT(GearExtension(), 0.01) << "the gear up and locked";
             EXPECT_EQ(B(autothrust_fields::kEngaged), 1) << "A/THR";
             EXPECT_NEAR(D(afcs_fields::kSpeedTarget), f.knots, 0.5) << "kt";
-            EXPECT_EQ(Cautions(), "");
+            EXPECT_EQ(cautions_, "") << "amber lines while it flew";
         }
     }
 }
