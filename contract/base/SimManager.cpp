@@ -625,18 +625,22 @@ bool SimManager::ReadAircraftSection(const char* path) {
         if (reader.LookForValue(kAircraft, "POF", pof)) {
             ApplyPof(pof);
         } else {
-            // Only phases of an aircraft in the air: a file's phase of the
-            // ground (the sample's, its GND turned to FALSE) leaves the reset's
-            // own. Taken as it stood, the ECAM's parked phase ran the warnings'
-            // take-off checks in the air (FLAPS T.O NOT SET with the flaps up).
+            // The ECAM and FMGS phases only where an aircraft in the air can
+            // have them: a file's phase of the ground (the sample's, its GND
+            // turned to FALSE) leaves the reset's own. Taken as it stood, the
+            // ECAM's parked phase ran the warnings' take-off checks in the air
+            // (FLAPS T.O NOT SET with the flaps up).
+            auto inRange = [](std::int32_t phase, std::int32_t first, std::int32_t last) {
+                return phase >= first && phase <= last;
+            };
             std::int32_t phase = 0;
-            if (reader.LookForValue(kAircraft, "GEN_POF", phase) && phase > 3)
+            if (reader.LookForValue(kAircraft, "GEN_POF", phase))
                 phaseOfFlight_.RequestGeneralPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "ECAM_POF", phase) && phase >= static_cast<std::int32_t>(CPhaseOfFlight::kEcamLiftOff) &&
-                phase <= static_cast<std::int32_t>(CPhaseOfFlight::kEcamLanding))
+            if (reader.LookForValue(kAircraft, "ECAM_POF", phase) &&
+                inRange(phase, CPhaseOfFlight::kEcamLiftOff, CPhaseOfFlight::kEcamLanding))
                 phaseOfFlight_.RequestEcamPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "FMGS_POF", phase) && phase >= static_cast<std::int32_t>(CPhaseOfFlight::FMS_POF_TAKEOFF) &&
-                phase < static_cast<std::int32_t>(CPhaseOfFlight::FMS_POF_DONE))
+            if (reader.LookForValue(kAircraft, "FMGS_POF", phase) &&
+                inRange(phase, CPhaseOfFlight::FMS_POF_TAKEOFF, CPhaseOfFlight::FMS_POF_GO_AROUND))
                 phaseOfFlight_.SetPresetCondition(static_cast<std::uint32_t>(phase));
         }
     }
