@@ -81,21 +81,21 @@ protected:
     // Repositions, In Air with 5000 ft ticked, Confirm: the reset has ended
     // once the state is FROZEN or POSITION FROZEN again.
     void InAir5000() {
-        Press(kRepositions);
-        programtest::Place box;
-        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
-        const draw::Picture shown = Drawn(box);
-        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
-                           box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
-        const draw::Picture chosen = Drawn(box, &shown);
-        programtest::Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);  // 5000 ft
-        Drawn(box, &chosen);
-        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
-                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
-        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
+        ASSERT_NO_FATAL_FAILURE(ConfirmInAir5000());
         ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
                                                 60 * kStepsPerSecond))
             << "the reset did not end: state " << State();
+    }
+    // In Air wants the engines running: the instructor's quick start, whose
+    // hold of the cores ends 20 s after it; then In Air at 5000 ft.
+    void EnginesThenInAir5000() {
+        ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+        ASSERT_TRUE(programtest::WaitForProgram(
+            block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+            120 * kStepsPerSecond))
+            << "the engines did not start";
+        ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
+        ASSERT_NO_FATAL_FAILURE(InAir5000());
     }
     // START, RUN, and the sample loaded and run.
     void RunTheSample() {
@@ -114,15 +114,7 @@ protected:
 // reset, of a Save made the moment it ended).
 TEST_F(HeldSituationInProgramTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
     ASSERT_NO_FATAL_FAILURE(RunTheSample());
-    // In Air wants the engines running: the instructor's quick start, whose
-    // hold of the cores ends 20 s after it.
-    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
-    ASSERT_TRUE(programtest::WaitForProgram(
-        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
-        120 * kStepsPerSecond))
-        << "the engines did not start";
-    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
-    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(EnginesThenInAir5000());
     ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
     ASSERT_TRUE(programtest::RunSteps(block_, 3 * kStepsPerSecond));
     const std::string inAir = SaveText();
@@ -211,13 +203,7 @@ TEST_F(HeldSituationInProgramTest, AnAirSituationComesBackFlyingAsItWasSavedWhat
     ASSERT_TRUE(programtest::RunSteps(block_, 2 * kStepsPerSecond));
     const std::string onTheGround = SaveText();
     ASSERT_NE(onTheGround.find("FCUSPD"), std::string::npos) << "a ground file with the FCU keys:\n" << onTheGround;
-    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
-    ASSERT_TRUE(programtest::WaitForProgram(
-        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
-        120 * kStepsPerSecond))
-        << "the engines did not start";
-    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
-    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(EnginesThenInAir5000());
     const std::string inItsPosFrz = SaveText();
     ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
     ASSERT_TRUE(programtest::RunSteps(block_, 30 * kStepsPerSecond));
@@ -281,13 +267,7 @@ TEST_F(HeldSituationInProgramTest, AnAirSituationComesBackFlyingAsItWasSavedWhat
 // the thrust that holds the speed by RUN.)
 TEST_F(HeldSituationInProgramTest, AnAirSituationLoadedAtOnceAfterTheFirstRunFliesOnAsSaved) {
     ASSERT_NO_FATAL_FAILURE(RunTheSample());
-    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
-    ASSERT_TRUE(programtest::WaitForProgram(
-        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
-        120 * kStepsPerSecond))
-        << "the engines did not start";
-    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
-    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(EnginesThenInAir5000());
     ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
     ASSERT_TRUE(programtest::RunSteps(block_, 20 * kStepsPerSecond));
     const std::string afterInAir = SaveText();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CRepoDlg.h"
 #include "GenericBlockMap.h"
 #include "McduScreenBlock.h"
 // Last: it brings the X11 headers.
@@ -121,6 +122,24 @@ protected:
     // The same saved for a person to look at.
     bool SaveDrawn(const Place& box, const std::string& file, const draw::Picture* before = nullptr) {
         return Drawn(box, before).SavePng(testsupport::PictureDir() + "/" + file);
+    }
+
+    // Repositions, In Air with its first altitude box (5000 ft) ticked, then
+    // Confirm, each click once the dialog has drawn the one before; the
+    // dialog closed. `picture` keeps the dialog as confirmed for a person.
+    void ConfirmInAir5000(const std::string& picture = {}) {
+        Press(kRepositions);
+        Place box;
+        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
+        const draw::Picture shown = Drawn(box);
+        Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
+              box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
+        const draw::Picture chosen = Drawn(box, &shown);
+        Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);
+        if (picture.empty()) Drawn(box, &chosen);
+        else ASSERT_TRUE(SaveDrawn(box, picture, &chosen));
+        Click(display_, box.x + CRepoDlg::kConfirmX + 50, box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
+        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
     }
 
     // The Load dialog's file list at `box`, as the screen shows it: its first

@@ -49,18 +49,7 @@ protected:
     }
     // Repositions, In Air with its 5000 ft box, Confirm; then RUN from POS FRZ.
     void InAir5000() {
-        Press(programtest::kRepositions);
-        programtest::Place box;
-        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
-        const draw::Picture shown = Drawn(box);
-        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
-                           box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
-        const draw::Picture chosen = Drawn(box, &shown);
-        programtest::Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);  // 5000 ft
-        Drawn(box, &chosen);
-        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
-                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
-        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
+        ASSERT_NO_FATAL_FAILURE(ConfirmInAir5000());
         ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == kPositionFrozen; },
                                                 60 * kStepsPerSecond))
             << "the reset did not end in POS FRZ: state " << State();

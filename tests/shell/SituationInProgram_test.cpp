@@ -59,19 +59,7 @@ protected:
     // Repositions, In Air with 5000 ft ticked, Confirm: the reset has ended
     // once the state is FROZEN or POSITION FROZEN again.
     void InAir5000() {
-        Press(kRepositions);
-        programtest::Place box;
-        ASSERT_TRUE(WaitForBox("Repositions", box)) << Output();
-        const draw::Picture shown = Drawn(box);
-        programtest::Click(display_, box.x + CRepoDlg::kButtonX + CRepoDlg::kButtonWidth / 2,
-                           box.y + CRepoDlg::kInAirY + CRepoDlg::kButtonHeight / 2);
-        const draw::Picture chosen = Drawn(box, &shown);
-        // The first of the altitude boxes under In Air, "5000 ft".
-        programtest::Click(display_, box.x + 150 + 7, box.y + CRepoDlg::kInAirY + 62 + 8);
-        ASSERT_TRUE(SaveDrawn(box, "Situation_InAir5000.png", &chosen));
-        programtest::Click(display_, box.x + CRepoDlg::kConfirmX + 50,
-                           box.y + CRepoDlg::kConfirmY + CRepoDlg::kButtonHeight / 2);
-        ASSERT_TRUE(WaitForBoxGone("Repositions")) << "the dialog stays";
+        ASSERT_NO_FATAL_FAILURE(ConfirmInAir5000("Situation_InAir5000.png"));
         ASSERT_TRUE(programtest::WaitForProgram(block_, [&] { return State() == 2 || State() == 9; },
                                                 60 * programtest::kStepsPerSecond))
             << "the reset did not end: state " << State();
