@@ -41,6 +41,8 @@
 #include "FlightModelOutputArea.h"
 #include "ForkedCells.h"
 #include "EwdLineArea.h"
+#include "FuelSystemOut.h"
+#include "QuickStartData.h"
 #include "FwcOutputFields.h"
 #include "GenericBlockMap.h"
 #include "GlareShieldPanelArea.h"
@@ -50,6 +52,7 @@
 #include "MainIniFields.h"
 #include "OriginAirportData.h"
 #include "PhaseOfFlightOut.h"
+#include "PedestalPanelAreas.h"
 #include "PilotModel.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
@@ -59,6 +62,7 @@
 #include "TerrainOut.h"
 #include "ThrottleBoxOut.h"
 #include "UndercarriageOut.h"
+#include "WeatherDialogData.h"
 #include "Z26_EnginesOut.h"
 
 namespace {
@@ -86,19 +90,61 @@ enum class Action {
     kLoadSample,
     kLoadAirSituation,
     kSaveThenLoad,
+    kQuickStartApu,
+    kQuickStartEngines,
+    kQuickStartAdiru,
+    kQuickStartCockpitFlight,
+    kQuickStartCockpitGround,
+    kQuickStartAll,
+    kQuickStartAtGate,
+    kPauseThenRun,
 };
 struct ActionRow {
     Action action;
     const char* name;
+    int quickStart = -1;  // the Quick Start button
 };
 constexpr ActionRow kActions[] = {
-    {Action::kTakeOffPosition, "Take Off Position"}, {Action::kCruise, "Cruise Reposition"},
-    {Action::kTod, "T/D Reposition"},                {Action::kApproach, "Approach Reset"},
-    {Action::kInAir5000, "In Air 5000"},             {Action::kInAir15000, "In Air 15000"},
-    {Action::kInAir25000, "In Air 25000"},           {Action::kOnGround, "On Ground"},
-    {Action::kAutoTakeOff, "Auto T/O"},              {Action::kAirportIp, "Airport IP EGCC"},
-    {Action::kLoadSample, "LOAD of the sample"},     {Action::kLoadAirSituation, "LOAD of an air situation"},
+    {Action::kTakeOffPosition, "Take Off Position"},
+    {Action::kCruise, "Cruise Reposition"},
+    {Action::kTod, "T/D Reposition"},
+    {Action::kApproach, "Approach Reset"},
+    {Action::kInAir5000, "In Air 5000"},
+    {Action::kInAir15000, "In Air 15000"},
+    {Action::kInAir25000, "In Air 25000"},
+    {Action::kOnGround, "On Ground"},
+    {Action::kAutoTakeOff, "Auto T/O"},
+    {Action::kAirportIp, "Airport IP EGCC"},
+    {Action::kLoadSample, "LOAD of the sample"},
+    {Action::kLoadAirSituation, "LOAD of an air situation"},
     {Action::kSaveThenLoad, "Save then LOAD"},
+    {Action::kQuickStartApu, "Quick Start APU", QuickStartData::kApu},
+    {Action::kQuickStartEngines, "Quick Start Engines", QuickStartData::kEngines},
+    {Action::kQuickStartAdiru, "Quick Start ADIRU", QuickStartData::kAdiru},
+    {Action::kQuickStartCockpitFlight, "Quick Start Cockpit Flt", QuickStartData::kCockpitFlight},
+    {Action::kQuickStartCockpitGround, "Quick Start Cockpit Gnd", QuickStartData::kCockpitGround},
+    {Action::kQuickStartAll, "Quick Start ALL", QuickStartData::kAll},
+    {Action::kQuickStartAtGate, "Quick Start At Gate", QuickStartData::kAtGate},
+    {Action::kPauseThenRun, "PAUSE then RUN"},
+};
+constexpr bool IsQuickStart(Action a) { return a >= Action::kQuickStartApu && a <= Action::kQuickStartAtGate; }
+constexpr bool IsAirReset(Action a) {
+    return a == Action::kCruise || a == Action::kTod || a == Action::kApproach || a == Action::kInAir5000 ||
+           a == Action::kInAir15000 || a == Action::kInAir25000;
+}
+
+// The cells that may refuse, each with the start of the message that says
+// why; any other refusal fails its cell. A state named "in the air" or "on
+// the ground" stands for every state there. "then" marks a refusal whose
+// remedy the cell then takes (the park brake released, the ILS tuned) before
+// the action runs.
+struct MayRefuse {
+    const char* state;
+    Action action;
+    const char* message;
+};
+constexpr MayRefuse kMayRefuse[] = {
+    // REFUSALS
 };
 
 // The dialogs of the flight: Repositions as the window runs it, with the
@@ -119,13 +165,40 @@ public:
         r = airport;
         return kOk;
     }
+    // The Weather dialog: a surface wind of 15 kt from 200.
+    Result RunWeather(WeatherDialogData& r) override {
+        r.surfaceWindChanged = true;
+        r.surfaceFromDirection = 200;
+        r.surfaceSpeed = 15;
+        return kOk;
+    }
 };
+
+// The phase a reset's phase box gives the flight management (RepoEditor's
+// boxes At Gate .. Landed).
+int FmgsPhaseOfBox(const RepoEditor& e) {
+    static constexpr int kPhases[] = {1, 1, 2, 3, 4, 5, 6, 8};
+    for (int id = RepoEditor::kAtGate; id <= RepoEditor::kLanded; ++id)
+        if (e.IsChecked(id)) return kPhases[id - RepoEditor::kAtGate];
+    return -1;
+}
 
 // What a cell found, in one line of the table, and its failures.
 struct CellReport {
-    std::string refused;  // the message of a refusal
+    std::vector<std::string> refusals;  // the messages of the refusals, in their order
     std::string figures;
+    std::string Refused() const {
+        std::string text;
+        for (const std::string& r : refusals) text += (text.empty() ? "" : " / then ") + r;
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        return text;
+    }
 };
+
+// A reset or a load ends within this (simulated) time; the reset's own
+// time-out ends it at 30 s.
+constexpr double kPlacingSeconds = 20.0;
 
 class EveryActionFromEveryStateTest : public HeadlessFlightTest {
 protected:
@@ -135,7 +208,14 @@ protected:
         // at the fork would stay held in the copy for ever. Without a sound
         // driver the program plays silently, with no thread of its own.
         setenv("SDL_AUDIODRIVER", "none-in-forked-cells", 1);
-        StartFlight(&dialogs_);
+        // The program as it starts, the sample loaded later by the flight.
+        ShellTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartWithDialogs(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+    }
+    void TearDown() override {
+        if (freshWrite_ >= 0) close(freshWrite_);
+        HeadlessFlightTest::TearDown();
     }
 
     // ---- The block, as the pilot's instruments give it ----
@@ -211,6 +291,52 @@ protected:
         Frames(25);
     }
     PfdDuRecord Pfd() const { return DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(0)); }
+    NdDuRecord Nd() const { return DuRecord::ReadRecord<NdDuRecord>(block_, DuRecord::NdOffset(0)); }
+    EwdDuRecord Ewd() const { return DuRecord::ReadRecord<EwdDuRecord>(block_, DuRecord::kEwd); }
+
+    // The aircraft and its levers as a pilot finds them.
+    struct Configuration {
+        bool onGround = false;
+        double altitudeFt = 0.0, casKt = 0.0, headingDeg = 0.0;
+        int phase = 0;  // the FMGS phase
+        bool gearLeverUp = false;
+        double gearExtension = 0.0;  // the left main leg, 0 up .. 1 down
+        int flapDetent = -1;         // the flap lever, 0 UP .. 4 FULL
+        int speedBrake = 0;          // the speed-brake lever
+        bool athr = false;           // the autothrust active, by its FMA
+        bool engine[2] = {false, false};
+        FcuSettingRecord knobs{};
+        std::string text() const {
+            char line[256];
+            std::snprintf(line, sizeof line,
+                          "%.0f ft, %.0f kt, heading %.0f, phase %d, gear lever %s (left main %.2f), flaps %d, "
+                          "speed brake %d, A/THR %s, engines %d%d, FCU %d kt %d ft %03d V/S %d",
+                          altitudeFt, casKt, headingDeg, phase, gearLeverUp ? "up" : "down", gearExtension, flapDetent,
+                          speedBrake, athr ? "on" : "off", engine[0], engine[1], knobs.speed, knobs.altitude,
+                          knobs.heading, knobs.verticalSpeed);
+            return line;
+        }
+    };
+    Configuration Now() const {
+        Configuration c;
+        c.onGround = OnGround();
+        c.altitudeFt = AltimeterFt();
+        c.casKt = CasKt();
+        c.headingDeg = D(flight_model_out::kHeadingDeg);
+        c.phase = I(phase_of_flight::kFmgsPhase);
+        c.gearLeverUp = B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0;
+        c.gearExtension = D(GearExtensionArea::kOffset + offsetof(GearExtensionArea, leg) +
+                            sizeof(GearExtensionArea::LegRecord) * GearExtensionArea::kLeftMain);
+        for (int d = 0; d < 5; ++d)
+            if (B(FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent) + d)) c.flapDetent = d;
+        c.speedBrake = I(SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position));
+        static const std::set<std::string> kActive = {"SPEED", "MACH", "THR CLB", "THR IDLE", "THR MCT", "THR LVR", "THR DCLB"};
+        c.athr = kActive.count(Cell(afcs_fields::kFmaThrust)) != 0;
+        c.engine[0] = B(engines_out::kEngine1Running) != 0;
+        c.engine[1] = B(engines_out::kEngine2Running) != 0;
+        const_cast<EveryActionFromEveryStateTest*>(this)->dialog_->GetCockpitManager().GetFcu().GetSettings(c.knobs);
+        return c;
+    }
 
     // The Log folder's situation files.
     std::set<std::string> Situations(const std::string& folder) const {
@@ -237,8 +363,8 @@ protected:
     }
     // The cell's own Log folder, so that the Saves of the cells run side by
     // side (which name their files by the step) never meet.
-    void OwnLogFolder(int cell) {
-        const std::string folder = dir_.File("Log-" + std::to_string(cell));
+    void OwnLogFolder() {
+        const std::string folder = dir_.File("Log-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         char* slot = static_cast<char*>(block_) + PathSlotArea::kOffset + offsetof(PathSlotArea, logFilePath);
         std::memset(slot, 0, GenericBlock::kPathSlotSize);
@@ -284,6 +410,11 @@ protected:
     bool UntilEnded(double seconds = 60.0) {
         return FlyUntil(seconds, [&] { return StateWord() == 2 || StateWord() == 9; });
     }
+    // The Load button is there only while the simulation runs: RUN first
+    // where it is frozen, as the user presses it.
+    void RunForTheLoadButton() {
+        if (!view_.enabled[CVeltraneDlg::kLoadButton] && (StateWord() == 2 || StateWord() == 9)) RunAtOnce();
+    }
     // RUN: the state button pressed until the simulation runs.
     bool RunAtOnce() {
         for (int press = 0; press < 3 && StateWord() != 3; ++press) {
@@ -302,17 +433,59 @@ protected:
     bool TakeAction(const ActionRow& row, CellReport& report);
     void CheckAfter(const std::string& state, const ActionRow& row, CellReport& report);
     void CheckSaveThenLoad(const std::string& where);
+    // What a LOAD gave: at RUN, then the modes, the height (m) climbed and the
+    // true airspeed (m/s) gained in the 20 s after RUN.
+    struct Flown {
+        Configuration atRun;
+        int lateral = 0, vertical = 0;
+        double climbed = 0.0, gained = 0.0;
+        std::string Text() const {
+            char line[512];
+            std::snprintf(line, sizeof line, "%s; modes %d %d; %.1f m climbed, %.2f m/s gained in 20 s", atRun.text().c_str(),
+                          lateral, vertical, climbed, gained);
+            return line;
+        }
+        static bool Parse(const std::string& text, Flown& f) {
+            Configuration& c = f.atRun;
+            char lever[8] = {}, athr[8] = {};
+            int e1 = 0, e2 = 0;
+            const int n = std::sscanf(text.c_str(),
+                                      "%lf ft, %lf kt, heading %lf, phase %d, gear lever %7s (left main %lf), flaps %d, "
+                                      "speed brake %d, A/THR %7[a-z], engines %1d%1d, FCU %d kt %d ft %d V/S %d; modes %d %d; "
+                                      "%lf m climbed, %lf m/s gained",
+                                      &c.altitudeFt, &c.casKt, &c.headingDeg, &c.phase, lever, &c.gearExtension, &c.flapDetent,
+                                      &c.speedBrake, athr, &e1, &e2, &c.knobs.speed, &c.knobs.altitude, &c.knobs.heading,
+                                      &c.knobs.verticalSpeed, &f.lateral, &f.vertical, &f.climbed, &f.gained);
+            c.gearLeverUp = std::string(lever) == "up";
+            c.athr = std::string(athr) == "on";
+            c.engine[0] = e1 != 0;
+            c.engine[1] = e2 != 0;
+            return n == 19;
+        }
+    };
+    void LoadOnAFreshProgram(const std::string& where, const std::string& file, bool ground, const Flown& warm);
+    // A copy of the program as it started, kept, which LOADs each cell's Save
+    // on a fresh program of its own.
+    void KeepAFreshProgram();
+    // A state off the flight, reached in a copy of the process, with its cells.
+    void Branch(const std::string& state, const std::function<bool()>& reach);
+    void CheckWhatTheActionGives(const std::string& name, const ActionRow& row);
 
     TableDialogs dialogs_;
-    std::unique_ptr<ForkedCells> cells_;
+    std::unique_ptr<ForkedCells> cells_, branches_, fresh_;
+    int running_ = 1;     // cells side by side
+    int freshWrite_ = -1;  // the fresh programs' pipe
     int cellIndex_ = 0;
     std::string airSituation_;            // saved by the program in the air
     std::set<std::string> gateFma_;        // the FMA's texts at the gate
     RunwayRecord egcc_{};
     // The state the actions are taken from, as the cell found it.
     bool stateInAir_ = false;
+    bool loaded_ = false;  // the sample loaded (the states before it are the program's start)
     int stateWord_ = 3;
     int statePhase_ = 0;  // the FMGS phase
+    Configuration state_;  // as the cell found it
+    int expectedPhase_ = -1;  // the phase box the reset confirmed
 };
 
 // ---- The cells ----
@@ -328,6 +501,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 return;
             }
             choose(e);
+            expectedPhase_ = FmgsPhaseOfBox(e);
             if (!e.IsEnabled(RepoEditor::kConfirm)) refusal = e.Text(RepoEditor::kInAirText);
         };
         dialogs_.wasConfirmed = false;
@@ -367,7 +541,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             // The MCDU takes no keys while the simulation is frozen.
             if (!done && fmc_->Active().data.Ils.IlsSet != 1 && StateWord() == 3) {
                 // As the refusal asks: the ILS on RAD NAV, then again.
-                report.refused = refusal;
+                report.refusals.push_back(refusal);
                 refusal.clear();
                 if (McduTitle().find("MCDU MENU") != std::string::npos) McduKey(1);  // <FMC
                 TuneIlsOnRadNav("VPB");
@@ -387,7 +561,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             refusal = press([&] { dialog_->OnAutoTakeoff(); });
             // As the refusal asks: the park brake released, then again.
             if (refusal.find("Park Brake") != std::string::npos) {
-                report.refused = refusal;
+                report.refusals.push_back(refusal);
                 ReleaseParkBrake();
                 refusal = press([&] { dialog_->OnAutoTakeoff(); });
             }
@@ -404,6 +578,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             const std::string file =
                 row.action == Action::kLoadSample ? dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string())
                                                   : airSituation_;
+            RunForTheLoadButton();
             PressLoad(file);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
@@ -415,14 +590,74 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 refusal = view_.messages.empty() ? "nothing saved" : view_.messages[0].text;
                 break;
             }
+            RunForTheLoadButton();
             PressLoad(saved);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
             break;
         }
+        case Action::kQuickStartApu:
+        case Action::kQuickStartEngines:
+        case Action::kQuickStartAdiru:
+        case Action::kQuickStartCockpitFlight:
+        case Action::kQuickStartCockpitGround:
+        case Action::kQuickStartAll:
+        case Action::kQuickStartAtGate:
+            dialogs_.quickStart = row.quickStart;
+            refusal = press([&] { dialog_->OnQuickStart(); });
+            done = refusal.empty();
+            break;
+        case Action::kPauseThenRun:
+            // The state button as it stands (RUN where frozen), then PAUSE and RUN.
+            if (StateWord() != 3) RunAtOnce();
+            if (StateWord() == 3) dialog_->OnStateButton();
+            Frames(40);
+            if (StateWord() != 2) refusal = "not PAUSED: state " + std::to_string(StateWord());
+            done = refusal.empty();
+            break;
     }
-    if (!refusal.empty()) report.refused += (report.refused.empty() ? "" : " / then ") + refusal;
+    if (!refusal.empty()) report.refusals.push_back(refusal);
     return done;
+}
+
+// A situation file's keys by their section ("[AIRCAFT]ALT") with the values
+// as written; a waypoint line's fields under "[FMGS_ACT]WAYPOINT3#4" (field 4).
+std::map<std::string, std::string> SituationKeys(const std::string& text) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            section = line;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        value.erase(0, std::min(value.size(), value.find_first_not_of(" \t")));
+        value.erase(value.find_last_not_of(" \t") + 1);
+        if (key.rfind("WAYPOINT", 0) == 0) {
+            std::istringstream fields(value);
+            int field = 0;
+            for (std::string x; std::getline(fields, x, '|'); ++field)
+                out.emplace(section + key + "#" + std::to_string(field), x);
+            continue;
+        }
+        out.emplace(section + key, value);
+    }
+    return out;
+}
+
+// Whether the table lets the state refuse the action with the message.
+bool MayRefuseWith(const std::string& state, bool inAir, Action action, const std::string& message) {
+    for (const MayRefuse& r : kMayRefuse) {
+        const std::string where = r.state;
+        const bool here = where == state || (where == "in the air" && inAir) || (where == "on the ground" && !inAir);
+        if (here && r.action == action && message.rfind(r.message, 0) == 0) return true;
+    }
+    return false;
 }
 
 void EveryActionFromEveryStateTest::RunCell(const std::string& state, const ActionRow& row, int index) {
@@ -433,23 +668,26 @@ void EveryActionFromEveryStateTest::RunCell(const std::string& state, const Acti
         return;
     }
     cells_->Run(name, std::chrono::minutes(10), [this, state, row, index, name] {
-        OwnLogFolder(index);
+        OwnLogFolder();
         HandTheLinkToTheWindow();
+        state_ = Now();
         dialogs_.wasConfirmed = false;
+        expectedPhase_ = -1;
         CellReport report;
         const bool done = TakeAction(row, report);
+        for (const std::string& refusal : report.refusals)
+            EXPECT_TRUE(MayRefuseWith(state, stateInAir_, row.action, refusal))
+                << name << ": refused, and the table does not list it: \"" << refusal << "\"";
         if (!done) {
-            ForkedCells::Note("  " + name + ": refused: \"" + report.refused + "\"");
+            ForkedCells::Note("  " + name + ": refused: \"" + report.Refused() + "\"");
             // A refusal changes nothing the state had.
-            EXPECT_FALSE(report.refused.empty()) << name << ": refused without a message";
+            EXPECT_FALSE(report.refusals.empty()) << name << ": refused without a message";
             EXPECT_EQ(StateWord(), stateWord_) << name << ": the state changed by a refused action";
             return;
         }
         CheckAfter(state, row, report);
-        std::string refusedNote = report.refused.empty() ? "" : " (first refused: \"" + report.refused + "\")";
-        for (char& c : refusedNote)
-            if (c == '\n') c = ' ';
-        ForkedCells::Note("  " + name + ": " + report.figures + refusedNote);
+        ForkedCells::Note("  " + name + ": " + report.figures +
+                          (report.refusals.empty() ? "" : " (first refused: \"" + report.Refused() + "\")"));
     });
     ++cellIndex_;
 }
@@ -461,8 +699,15 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     // RUN itself once its take-off is set up; Airport IP moves an aircraft
     // standing still at once, with no reset.
     const bool placing = a != Action::kAutoTakeOff && (a != Action::kAirportIp || StateWord() == 4);
-    if (placing && StateWord() != 3) {
-        EXPECT_TRUE(UntilEnded()) << name << ": the reset or load did not end: " << StateWord();
+    // Each reset and load within its own time: a reset's own time-out (30 s)
+    // ends it frozen too, which is a failure here.
+    const double pressedAt = Time();
+    if (placing && StateWord() != 3 && StateWord() != 2 && StateWord() != 9) {
+        EXPECT_TRUE(UntilEnded(60.0)) << name << ": the reset or load did not end: " << StateWord();
+    }
+    const double took = Time() - pressedAt;
+    if (placing) {
+        EXPECT_LT(took, kPlacingSeconds) << name << ": s the reset or load took";
     }
     const int endedIn = StateWord();
     // RUN at once.
@@ -475,6 +720,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     const bool autoTakeOff = a == Action::kAutoTakeOff;
     const bool goAround = autoTakeOff && stateInAir_;
     Frames(2);
+    CheckWhatTheActionGives(name, row);
     const double releasedAt = Time(), releasedFt = AltimeterFt(), releasedHeight = D(flight_model_out::kAltitude);
     const double releasedTas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
     const double releasedLat = D(flight_model_out::kLatitude), releasedLon = D(flight_model_out::kLongitude);
@@ -578,9 +824,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     });
     char figures[512];
     std::snprintf(figures, sizeof figures,
-                  "ended %d, %s %.0f ft, %.0f kt, FMA %s; over the minute at most %.0f ft off, %.1f kt off the "
+                  "ended %d after %.1f s, %s %.0f ft, %.0f kt, FMA %s; over the minute at most %.0f ft off, %.1f kt off the "
                   "target, PFD off %.1f (ft, or kt x 4), moved %.1f NM%s",
-                  endedIn, OnGround() ? "on the ground" : "in the air", AltimeterFt(), CasKt(), Fma().c_str(),
+                  endedIn, took, OnGround() ? "on the ground" : "in the air", AltimeterFt(), CasKt(), Fma().c_str(),
                   worstAltitude, worstSpeed, pfdOff, farthestMoved, seen.empty() ? "" : ("; " + seen).c_str());
     report.figures = figures;
     EXPECT_EQ(seen, "") << name;
@@ -607,6 +853,95 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     CheckSaveThenLoad(name);
 }
 
+// The aircraft, its levers and the FCU's knobs, at RUN, against what the
+// action gives: a reset's altitude, speed and heading, its phase and a clean
+// aircraft with its engines and autothrust on; a LOAD's file; for the actions
+// that keep the flight (a Save and its LOAD, a Quick Start in the air, PAUSE
+// and RUN), the state as the cell found it.
+void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& name, const ActionRow& row) {
+    const Action a = row.action;
+    const Configuration got = Now();
+    ForkedCells::Note("    at RUN: " + got.text() + (expectedPhase_ >= 0 ? ", the box's phase " + std::to_string(expectedPhase_) : "") +
+                      (dialogs_.wasConfirmed ? ", the reset's " + std::to_string(dialogs_.confirmed.Altitude) + " ft " +
+                                                   std::to_string(dialogs_.confirmed.Speed) + " kt " +
+                                                   std::to_string(dialogs_.confirmed.Heading)
+                                             : ""));
+    auto heading = [](double x, double y) { return std::fabs(std::remainder(x - y, 360.0)); };
+    auto same = [&](const Configuration& want, bool flight) {
+        EXPECT_EQ(got.gearLeverUp, want.gearLeverUp) << name << ": the gear lever";
+        EXPECT_NEAR(got.gearExtension, want.gearExtension, 0.05) << name << ": the left main leg's extension";
+        EXPECT_EQ(got.flapDetent, want.flapDetent) << name << ": the flap lever";
+        EXPECT_EQ(got.speedBrake, want.speedBrake) << name << ": the speed-brake lever";
+        EXPECT_EQ(got.engine[0], want.engine[0]) << name << ": engine 1 running";
+        EXPECT_EQ(got.engine[1], want.engine[1]) << name << ": engine 2 running";
+        if (!flight) return;
+        EXPECT_EQ(got.athr, want.athr) << name << ": the A/THR (FMA " << Fma() << ")";
+        EXPECT_NEAR(got.altitudeFt, want.altitudeFt, 50.0) << name << ": ft on the altimeter";
+        EXPECT_NEAR(got.casKt, want.casKt, 3.0) << name << ": kt";
+        EXPECT_LT(heading(got.headingDeg, want.headingDeg), 2.0) << name << ": the heading " << got.headingDeg;
+        EXPECT_EQ(got.phase, want.phase) << name << ": the FMGS phase";
+        EXPECT_EQ(got.knobs.speed, want.knobs.speed) << name << ": the FCU speed";
+        EXPECT_EQ(got.knobs.altitude, want.knobs.altitude) << name << ": the FCU altitude";
+        EXPECT_EQ(got.knobs.heading, want.knobs.heading) << name << ": the FCU heading";
+    };
+    if (IsAirReset(a) && dialogs_.wasConfirmed) {
+        const RepoResult& r = dialogs_.confirmed;
+        const bool plan = a == Action::kCruise || a == Action::kTod;
+        const double feet = plan ? r.Altitude / kFoot : r.Altitude;
+        EXPECT_FALSE(got.onGround) << name << ": on the ground";
+        EXPECT_NEAR(got.altitudeFt, feet, 100.0) << name << ": ft on the altimeter, against the reset's";
+        EXPECT_NEAR(got.casKt, r.Speed, 5.0) << name << ": kt, against the reset's";
+        EXPECT_LT(heading(got.headingDeg, r.Heading), 2.0) << name << ": the heading " << got.headingDeg << ", the reset's " << r.Heading;
+        EXPECT_NEAR(got.knobs.altitude, std::round(feet / 100.0) * 100.0, 100.0) << name << ": the FCU altitude";
+        if (!plan) {
+            EXPECT_NEAR(got.knobs.speed, std::trunc(r.Speed), 1.0) << name << ": the FCU speed";
+            EXPECT_LT(heading(got.knobs.heading, std::trunc(r.Heading)), 1.5) << name << ": the FCU heading";
+        }
+        const int phase = a == Action::kCruise || a == Action::kTod ? 4 : a == Action::kApproach ? 6 : expectedPhase_;
+        if (phase > 0) {
+            EXPECT_EQ(got.phase, phase) << name << ": the FMGS phase";
+        }
+        EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
+        EXPECT_LT(got.gearExtension, 0.05) << name << ": the left main leg's extension";
+        EXPECT_EQ(got.flapDetent, 0) << name << ": the flap lever";
+        EXPECT_TRUE(got.engine[0] && got.engine[1]) << name << ": the engines running";
+        EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
+    }
+    if ((a == Action::kOnGround || a == Action::kTakeOffPosition) && dialogs_.wasConfirmed) {
+        EXPECT_TRUE(got.onGround) << name << ": not on the ground";
+        EXPECT_LT(heading(got.headingDeg, dialogs_.confirmed.Heading), 2.0) << name << ": the heading, the reset's " << dialogs_.confirmed.Heading;
+        // From the program's start the aircraft stands on the installation's runway.
+        if (a == Action::kTakeOffPosition || !loaded_) {
+            EXPECT_LT(heading(got.headingDeg, egcc_.heading), 3.0) << name << ": the heading, the runway's " << egcc_.heading;
+        }
+        EXPECT_FALSE(got.gearLeverUp) << name << ": the gear lever";
+        EXPECT_EQ(got.engine[0], state_.engine[0]) << name << ": engine 1 as it was";
+        EXPECT_EQ(got.engine[1], state_.engine[1]) << name << ": engine 2 as it was";
+    }
+    if (a == Action::kLoadSample || a == Action::kLoadAirSituation) {
+        const std::string file = a == Action::kLoadSample
+                                     ? dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string())
+                                     : airSituation_;
+        const auto keys = SituationKeys(testsupport::ReadFile(file));
+        auto value = [&](const char* key) { return std::atof(keys.count(key) ? keys.at(key).c_str() : "0"); };
+        EXPECT_EQ(got.phase, static_cast<int>(value("[AIRCAFT]FMGS_POF"))) << name << ": the FMGS phase, the file's";
+        EXPECT_LT(heading(got.headingDeg, value("[AIRCAFT]HDG")), 1.0) << name << ": the heading, the file's";
+        if (a == Action::kLoadAirSituation) {
+            EXPECT_NEAR(D(flight_model_out::kAltitude), value("[AIRCAFT]ALT"), 5.0) << name << ": m, the file's";
+            EXPECT_NEAR(D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))), value("[AIRCAFT]SPD"), 1.0)
+                << name << ": m/s, the file's";
+            // Saved 20 s after an In Air reset: clean, on its engines and autothrust.
+            EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
+            EXPECT_LT(got.gearExtension, 0.05) << name << ": the left main leg's extension";
+            EXPECT_EQ(got.flapDetent, 0) << name << ": the flap lever";
+            EXPECT_TRUE(got.engine[0] && got.engine[1]) << name << ": the engines running";
+            EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
+        }
+    }
+    const bool keeps = a == Action::kSaveThenLoad || a == Action::kPauseThenRun || (IsQuickStart(a) && stateInAir_);
+    if (keeps) same(state_, stateInAir_);
+}
+
 // A Save where the cell stands, that file loaded, and a Save once the load
 // has ended: what the load read comes back. Left out are what runs on while
 // a loaded situation waits for RUN (the clocks; the fuel the engines burn),
@@ -617,6 +952,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
 // The ZFW a Save writes is the total mass less the fuel, which the mass
 // follows 10 kg a step behind: it may differ by a fraction of a kilogram.
 void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) {
+    const Configuration saved = Now();
     const std::string first = SaveByTheButton();
     ASSERT_FALSE(first.empty()) << where << ": Save wrote nothing";
     const bool ground = testsupport::ReadFile(first).find("GND    = TRUE") != std::string::npos;
@@ -649,84 +985,105 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
         // the weight-and-balance computer, for both plans.
         if (ground && (key.find("_POF") != std::string::npos || key == "[AIRCAFT]SPD")) return &kLeftOut;
         if (!ground && key.find("]CG_NOW") != std::string::npos) return &kLeftOut;
-        if (key.rfind("[FCU_DATA]", 0) == 0) return &kLeftOut;
         if (key.rfind("[FUEL_TANKS]", 0) == 0) return &kFuel;
         for (const Tolerance& t : kTolerances)
             if (key == t.key) return &t;
         return nullptr;
     };
-    // Each key by section with its first value; the waypoint lines as the
-    // plan's fixes in their order (ident, airway, position, type, constraint,
-    // its altitude), the pseudo waypoints that the predictions place left out.
-    auto keys = [](const std::string& text, std::vector<std::string>& plan) {
-        std::map<std::string, std::string> out;
-        std::istringstream in(text);
-        std::string line, section;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '[') {
-                section = line;
-                continue;
-            }
-            const std::size_t eq = line.find('=');
-            if (eq == std::string::npos) continue;
-            std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-            key.erase(key.find_last_not_of(" \t") + 1);
-            value.erase(0, std::min(value.size(), value.find_first_not_of(" \t")));
-            // The FROM waypoint (slot 0) is the one the flight sequenced last:
-            // after a load in the air the predictions may put their T/C in its place.
-            if (key == "WAYPOINT0") continue;
-            if (key.rfind("WAYPOINT", 0) == 0) {
-                std::vector<std::string> f;
-                std::istringstream fields(value);
-                for (std::string x; std::getline(fields, x, '|');) f.push_back(x);
-                if (f.size() < 12 || f[2].empty() || f[2][0] == '(' || f[2] == "T/C" || f[2] == "T/D") continue;
-                char fix[160];
-                std::snprintf(fix, sizeof fix, "%s %s %s %.4f %.4f %s %s %.0f", section.c_str(), f[2].c_str(),
-                              f[1].c_str(), std::atof(f[3].c_str()), std::atof(f[4].c_str()), f[5].c_str(),
-                              f[6].c_str(), std::atof(f[11].c_str()));
-                plan.push_back(fix);
-                continue;
-            }
-            out.emplace(section + key, value);
-        }
-        return out;
-    };
-    std::vector<std::string> planA, planB;
-    const auto a = keys(testsupport::ReadFile(first), planA), b = keys(testsupport::ReadFile(second), planB);
-
+    const auto a = SituationKeys(testsupport::ReadFile(first)), b = SituationKeys(testsupport::ReadFile(second));
     std::string differ;
-    for (const auto& [key, value] : a) {
-        const auto it = b.find(key);
-        if (it == b.end()) {
-            differ += key + " lost; ";
-            continue;
+    // Every key of either file, with its value in the other.
+    for (const auto* from : {&a, &b})
+        for (const auto& [key, value] : *from) {
+            const auto& other = from == &a ? b : a;
+            const auto it = other.find(key);
+            if (it == other.end()) {
+                differ += key + (from == &a ? " lost; " : " only in the second; ");
+                continue;
+            }
+            if (from == &b || it->second == value) continue;
+            const Tolerance* t = tolerance(key);
+            if (t && t->absolute < 0) continue;
+            char* endA = nullptr;
+            char* endB = nullptr;
+            const double x = std::strtod(value.c_str(), &endA), y = std::strtod(it->second.c_str(), &endB);
+            const bool numbers = endA && *endA == '\0' && endB && *endB == '\0' && endA != value.c_str();
+            // Without a tolerance of its own: the format's rounding (six decimals).
+            const double allowed = t ? std::max(t->absolute, t->relative * std::fabs(x)) : 1.5e-6 * std::max(1.0, std::fabs(x));
+            if (numbers && std::fabs(x - y) <= allowed) continue;
+            differ += key + " " + value + " -> " + it->second + "; ";
         }
-        if (it->second == value) continue;
-        const Tolerance* t = tolerance(key);
-        if (t && t->absolute < 0) continue;
-        char* endA = nullptr;
-        char* endB = nullptr;
-        const double x = std::strtod(value.c_str(), &endA), y = std::strtod(it->second.c_str(), &endB);
-        const bool numbers = endA && *endA == '\0' && endB && *endB == '\0' && endA != value.c_str();
-        const double allowed = t ? std::max(t->absolute, t->relative * std::fabs(x)) : 1e-6 * std::max(1.0, std::fabs(x));
-        if (numbers && std::fabs(x - y) <= allowed) continue;
-        differ += key + " " + value + " -> " + it->second + "; ";
-    }
-    if (planA != planB) {
-        std::string plan;
-        for (std::size_t i = 0; i < std::max(planA.size(), planB.size()); ++i) {
-            const std::string x = i < planA.size() ? planA[i] : "-", y = i < planB.size() ? planB[i] : "-";
-            if (x != y) plan += x + " -> " + y + "; ";
-        }
-        differ += "the plan: " + plan;
-    }
     EXPECT_EQ(differ, "") << where << ": a Save, its LOAD and a Save again";
+
+    // What the LOAD gave at RUN and in the 20 s after it, here and on a
+    // fresh program (which takes the file in its turn).
+    if (!RunAtOnce()) return;
+    Frames(2);
+    const Configuration atRun = Now();
+    const double height = D(flight_model_out::kAltitude), tas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
+    const double released = Time();
+    FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
+    const Flown flown{atRun, I(kLateralModeWord), I(kPitchModeWord), D(flight_model_out::kAltitude) - height,
+                      D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) - tas};
+    if (!ground) {
+        EXPECT_EQ(atRun.gearLeverUp, saved.gearLeverUp) << where << ": the gear lever after the LOAD of its own Save";
+        EXPECT_NEAR(atRun.gearExtension, saved.gearExtension, 0.05) << where << ": the gear after the LOAD of its own Save";
+        EXPECT_EQ(atRun.flapDetent, saved.flapDetent) << where << ": the flap lever after the LOAD of its own Save";
+        EXPECT_EQ(atRun.speedBrake, saved.speedBrake) << where << ": the speed brake after the LOAD of its own Save";
+        EXPECT_EQ(atRun.athr, saved.athr) << where << ": the A/THR after the LOAD of its own Save";
+    }
+    // (Under the sanitizers the fresh programs take only the start's states.)
+    if (freshWrite_ >= 0 && !kToTheCruiseOnly) {
+        const std::string line = where + "\t" + first + "\t" + (ground ? "1" : "0") + "\t" + flown.Text() + "\n";
+        if (write(freshWrite_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            ADD_FAILURE() << where << ": the file not handed to a fresh program";
+    }
+}
+
+// A cell's Save LOADed on a fresh program at once after its first RUN: the
+// levers, the autothrust, the FCU windows and the modes as the LOAD gave them
+// in the cell's own program, and the same 20 s flown after RUN.
+void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where, const std::string& file, bool ground,
+                                                        const Flown& warm) {
+    OwnLogFolder();
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+    PressLoad(file);
+    EXPECT_TRUE(view_.messages.empty()) << where << ": the LOAD says: " << (view_.messages.empty() ? "" : view_.messages[0].text);
+    const double pressed = Time();
+    EXPECT_TRUE(UntilEnded(60.0)) << where << ": the LOAD did not end";
+    EXPECT_LT(Time() - pressed, kPlacingSeconds) << where << ": s the LOAD took";
+    ASSERT_TRUE(RunAtOnce()) << where << ": not running after RUN";
+    Frames(2);
+    const Configuration got = Now();
+    const double height = D(flight_model_out::kAltitude), tas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
+    const double released = Time();
+    FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
+    const Flown fresh{got, I(kLateralModeWord), I(kPitchModeWord), D(flight_model_out::kAltitude) - height,
+                      D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) - tas};
+    ForkedCells::Note("  " + where + ": " + fresh.Text() + "; in its own program " + warm.Text());
+    if (ground) return;
+    const Configuration& w = warm.atRun;
+    EXPECT_EQ(got.gearLeverUp, w.gearLeverUp) << where << ": the gear lever";
+    EXPECT_NEAR(got.gearExtension, w.gearExtension, 0.05) << where << ": the left main leg's extension";
+    EXPECT_EQ(got.flapDetent, w.flapDetent) << where << ": the flap lever";
+    EXPECT_EQ(got.speedBrake, w.speedBrake) << where << ": the speed-brake lever";
+    EXPECT_EQ(got.athr, w.athr) << where << ": the A/THR (FMA " << Fma() << ")";
+    EXPECT_EQ(got.engine[0], w.engine[0]) << where << ": engine 1";
+    EXPECT_EQ(got.engine[1], w.engine[1]) << where << ": engine 2";
+    EXPECT_EQ(got.knobs.speed, w.knobs.speed) << where << ": the FCU speed";
+    EXPECT_EQ(got.knobs.altitude, w.knobs.altitude) << where << ": the FCU altitude";
+    EXPECT_EQ(got.knobs.heading, w.knobs.heading) << where << ": the FCU heading";
+    EXPECT_EQ(got.knobs.verticalSpeed, w.knobs.verticalSpeed) << where << ": the FCU V/S";
+    EXPECT_EQ(fresh.lateral, warm.lateral) << where << ": the lateral mode 20 s after RUN";
+    EXPECT_EQ(fresh.vertical, warm.vertical) << where << ": the vertical mode 20 s after RUN";
+    EXPECT_NEAR(fresh.climbed, warm.climbed, 10.0) << where << ": m climbed in the 20 s after RUN";
+    EXPECT_NEAR(fresh.gained, warm.gained, 3.0) << where << ": m/s gained in the 20 s after RUN";
 }
 
 // ---- The states ----
 
 void EveryActionFromEveryStateTest::TakeTheActions(const std::string& state) {
-    stateInAir_ = !OnGround();
+    stateInAir_ = !OnGround() && HeightFt() > 20.0;  // (a program just started is on no gear yet)
     stateWord_ = StateWord();
     statePhase_ = I(phase_of_flight::kFmgsPhase);
     std::printf("STATE %s: %s, state %d, %.0f ft, %.0f kt, to %s, FMA %s\n", state.c_str(),
@@ -735,9 +1092,93 @@ void EveryActionFromEveryStateTest::TakeTheActions(const std::string& state) {
     for (const ActionRow& row : kActions) RunCell(state, row, cellIndex_);
 }
 
+void EveryActionFromEveryStateTest::KeepAFreshProgram() {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    fresh_ = std::make_unique<ForkedCells>(1, 1);
+    fresh_->Run("the fresh programs", std::chrono::minutes(60), [this, pipeEnds] {
+        close(pipeEnds[1]);
+        // The flight's cells are the flight's own (their record is the test's).
+        (void)cells_.release();
+        ForkedCells loads(std::max(1, running_ / 2), 600);
+        FILE* in = fdopen(pipeEnds[0], "r");
+        char line[4096];
+        while (in && std::fgets(line, sizeof line, in)) {
+            std::string text(line);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            std::vector<std::string> f;
+            std::istringstream fields(text);
+            for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
+            // The states of a program as it starts, taken once the air
+            // situation that their LOADs take has been saved.
+            if (f.size() == 2 && f[0] == "STATES") {
+                airSituation_ = f[1];
+                cells_ = std::make_unique<ForkedCells>(std::max(1, running_ / 2), 60);
+                TakeTheActions("just STARTed");
+                loads.Run("3 s after the first RUN", std::chrono::minutes(20), [this] {
+                    (void)cells_.release();
+                    cells_ = std::make_unique<ForkedCells>(std::max(1, running_ / 2), 60);
+                    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+                    const double firstRun = Time();
+                    FlyUntil(5.0, [&] { return Time() >= firstRun + 3.0; });
+                    TakeTheActions("3 s after the first RUN");
+                    cells_->Finish();
+                });
+                continue;
+            }
+            Flown warm;
+            if (f.size() != 4 || !Flown::Parse(f[3], warm)) {
+                ADD_FAILURE() << "a fresh program's line not read: " << text;
+                continue;
+            }
+            const std::string where = f[0] + ", LOADed on a fresh program";
+            const std::string file = f[1];
+            const bool ground = f[2] == "1";
+            loads.Run(where, std::chrono::minutes(5), [this, where, file, ground, warm] {
+                LoadOnAFreshProgram(where, file, ground, warm);
+            });
+        }
+        loads.Finish();
+        if (cells_) cells_->Finish();
+    });
+    close(pipeEnds[0]);
+    freshWrite_ = pipeEnds[1];
+}
+
+void EveryActionFromEveryStateTest::Branch(const std::string& state, const std::function<bool()>& reach) {
+    if (kToTheCruiseOnly) return;
+    branches_->Run(state, std::chrono::minutes(30), [this, state, reach] {
+        (void)cells_.release();
+        cells_ = std::make_unique<ForkedCells>(std::max(1, running_ / 2), 60);
+        if (!reach()) {
+            ADD_FAILURE() << state << ": not reached: " << Now().text() << ", FMA " << Fma();
+            return;
+        }
+        TakeTheActions(state);
+        cells_->Finish();
+    });
+}
+
 void EveryActionFromEveryStateTest::FlyTheTable() {
     RunwayManager runways;
     ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc_));
+    // Cells side by side: half the processors, a quarter under the sanitizers
+    // (whose copies are larger), at most 8; ACTION_TABLE_RUNNING=n sets it.
+    const int cpus = static_cast<int>(std::max(2L, sysconf(_SC_NPROCESSORS_ONLN)));
+    running_ = std::min(8, testsupport::kUnderSanitizers ? cpus / 4 + 1 : cpus / 2);
+    if (const char* n = std::getenv("ACTION_TABLE_RUNNING")) running_ = std::max(1, std::atoi(n));
+    cells_ = std::make_unique<ForkedCells>(running_, 600);
+    branches_ = std::make_unique<ForkedCells>(2, 10);
+
+    // The program just started: START pressed, frozen, before any RUN (the
+    // first frame, which the real-time loop would run, run here).
+    dialog_->GetSimManager()->ChangeState(SimManager::kFrozen);
+    dialog_->IterateFrame();
+    ASSERT_EQ(StateWord(), 2) << "START";
+    // Kept as it is: its states are taken, and the cells' Saves loaded, there.
+    ASSERT_NO_FATAL_FAILURE(KeepAFreshProgram());
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
+    loaded_ = true;
     // The gate: running, the engines started, the references aligned.
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     Frames(120);
@@ -762,14 +1203,9 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
         saver.Finish();
         airSituation_ = target;
         ASSERT_TRUE(std::filesystem::exists(airSituation_)) << "no situation saved in the air";
+        const std::string states = "STATES\t" + airSituation_ + "\n";
+        ASSERT_EQ(write(freshWrite_, states.data(), states.size()), static_cast<ssize_t>(states.size()));
     }
-    // Cells side by side: half the processors, a quarter under the sanitizers
-    // (whose copies are larger), at most 8; ACTION_TABLE_RUNNING=n sets it.
-    const int cpus = static_cast<int>(std::max(2L, sysconf(_SC_NPROCESSORS_ONLN)));
-    int running = std::min(8, testsupport::kUnderSanitizers ? cpus / 4 + 1 : cpus / 2);
-    if (const char* n = std::getenv("ACTION_TABLE_RUNNING")) running = std::max(1, std::atoi(n));
-    cells_ = std::make_unique<ForkedCells>(running, 200);
-
     TakeTheActions("parked after the LOAD");
 
     // The take-off roll: flaps 1, Auto T/O, at 60 kt.
@@ -784,6 +1220,9 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     // the arrival entered; at FL100 in NAV and CLB.
     ASSERT_TRUE(FlyUntil(120.0, [&] { return !OnGround() && HeightFt() > 400.0; })) << "no lift-off";
     Key('G');
+    // The climb-out below 1,000 ft, before any AP.
+    ASSERT_TRUE(FlyUntil(60.0, [&] { return HeightFt() > 600.0; })) << "not at 600 ft";
+    TakeTheActions("the climb-out below 1,000 ft");
     PressFcu(&FcuPanelOutputs::ap1Button);
     ASSERT_TRUE(FlyUntil(300.0, [&] { return CasKt() > 200.0 || AltimeterFt() > 3000.0; }));
     Key('C');
@@ -794,7 +1233,40 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     ASSERT_NO_FATAL_FAILURE(InsertArrival());
     ASSERT_TRUE(FlyUntil(1200.0, [&] { return AltimeterFt() > 10000.0; })) << "not through FL100";
     EXPECT_EQ(I(kLateralModeWord), lateral_mode::kNav) << "NAV in the climb";
+    // The ILS of the destination tuned, which the approach reset asks for
+    // (the MCDU takes no key while frozen).
+    TuneIlsOnRadNav("VPB");
+    Frames(40);
     TakeTheActions("climbing in NAV");
+    // Off the climb: one engine shut down; a new surface wind; a reset
+    // under way; the POS FRZ an approach reset ends in.
+    Branch("one engine shut down in the climb", [&] {
+        Linked<EngineStartOutputs>().master[1] = 0;
+        const bool stopped = FlyUntil(60.0, [&] { return !B(engines_out::kEngine2Running); });
+        FlyUntil(20.0, [] { return false; });
+        return stopped && !OnGround();
+    });
+    Branch("after a Weather change", [&] {
+        dialog_->OnWeather();
+        FlyUntil(20.0, [] { return false; });
+        return !OnGround();
+    });
+    Branch("RESETTING an In Air 5000", [&] {
+        dialogs_.reposition = [](RepoEditor& e) {
+            e.AltitudeBox(RepoEditor::k5000Ft);
+            e.InAir();
+        };
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        Frame();
+        return StateWord() == 4;
+    });
+    Branch("in the POS FRZ of an Approach Reset", [&] {
+        dialogs_.reposition = [](RepoEditor& e) { e.Approach(); };
+        dialog_->OnRepositions();
+        dialogs_.reposition = nullptr;
+        return UntilEnded(60.0) && StateWord() == 9;
+    });
 
     // PAUSED in the climb.
     dialog_->OnStateButton();
@@ -889,6 +1361,14 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     })) << "not on LOC and G/S: " << Fma() << " at " << HeightFt() << " ft";
     Frames(200);
     TakeTheActions("on LOC and G/S");
+    Branch("in a go-around from the glide slope", [&] {
+        // TOGA (Auto T/O in the approach gives its thrust), the gear up once climbing.
+        dialog_->OnAutoTakeoff();
+        FlyUntil(6.0, [] { return false; });
+        Key('G');
+        FlyUntil(10.0, [] { return false; });
+        return !OnGround() && I(phase_of_flight::kFmgsPhase) == 7;
+    });
 
     // The landing, to the stop: the autobrake LO and the ground spoilers armed.
     LinkPanel<LndGearOutputs>().keys[3] = 1;
@@ -900,6 +1380,8 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     Fcu().selectedSpeed = 140;
     ASSERT_TRUE(FlyUntil(600.0, [&] { return HeightFt() < 20.0; })) << "not down to 20 ft";
     Key('X');
+    ASSERT_TRUE(FlyUntil(300.0, [&] { return OnGround() && CasKt() < 100.0; })) << "not down to 100 kt on the runway";
+    TakeTheActions("the landing roll at 100 kt");
     ASSERT_TRUE(FlyUntil(300.0, [&] { return OnGround() && GroundSpeedKt() < 0.5; })) << "not stopped";
     FlyUntil(40.0, [] { return false; });
     TakeTheActions("after the stop");
@@ -908,6 +1390,11 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
 TEST_F(EveryActionFromEveryStateTest, EachActionFromEachStateOfTheSampleFlight) {
     EXPECT_NO_FATAL_FAILURE(FlyTheTable());
     if (cells_) cells_->Finish();
+    if (branches_) branches_->Finish();
+    // Every Save handed over: the fresh programs read to the end.
+    if (freshWrite_ >= 0) close(freshWrite_);
+    freshWrite_ = -1;
+    if (fresh_) fresh_->Finish();
 }
 
 }  // namespace

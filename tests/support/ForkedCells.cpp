@@ -64,7 +64,9 @@ bool ForkedCells::MakeSharedMappingsPrivate(std::string& problem) {
         std::istringstream in(line);
         std::string range, perms, offset, device, inode, path;
         in >> range >> perms >> offset >> device >> inode >> path;
-        if (perms.size() < 4 || perms[3] != 's' || path.rfind("/dev/shm/", 0) != 0) continue;
+        // The blocks, and in a cell's own cells the private copies it made of them.
+        const bool block = path.rfind("/dev/shm/", 0) == 0 || path.rfind("/memfd:forked-cell-block", 0) == 0;
+        if (perms.size() < 4 || perms[3] != 's' || !block) continue;
         const std::size_t dash = range.find('-');
         Mapping m{std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16),
                   std::stoull(offset, nullptr, 16), 0};
