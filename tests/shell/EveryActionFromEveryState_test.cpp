@@ -134,17 +134,69 @@ constexpr bool IsAirReset(Action a) {
 }
 
 // The cells that may refuse, each with the start of the message that says
-// why; any other refusal fails its cell. A state named "in the air" or "on
-// the ground" stands for every state there. "then" marks a refusal whose
-// remedy the cell then takes (the park brake released, the ILS tuned) before
-// the action runs.
+// why; any other refusal fails its cell, and so does a refusal whose remedy
+// the cell then takes (the park brake released, the ILS tuned) unless it is
+// listed. A state named "in the air" stands for every state there.
 struct MayRefuse {
     const char* state;
     Action action;
     const char* message;
 };
 constexpr MayRefuse kMayRefuse[] = {
-    // REFUSALS
+    // The plan's departure runway is behind once the take-off has begun, and
+    // there is none before the sample's LOAD.
+    {"just STARTed", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    {"3 s after the first RUN", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    {"on the take-off roll", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    {"in the air", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    {"the landing roll at 100 kt", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    {"after the stop", Action::kTakeOffPosition, "No MCDU T/O position data available"},
+    // No plan, or its T/C and T/D behind.
+    {"just STARTed", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"3 s after the first RUN", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"cruise", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"descent", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"in the POS FRZ of an Approach Reset", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"on LOC and G/S", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"in a go-around from the glide slope", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"the landing roll at 100 kt", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"after the stop", Action::kCruise, "No T/C waypoint found in the flight plan"},
+    {"just STARTed", Action::kTod, "No MCDU T/D waypoint data"},
+    {"3 s after the first RUN", Action::kTod, "No MCDU T/D waypoint data"},
+    {"cruise", Action::kTod, "No MCDU T/D waypoint data"},
+    {"descent", Action::kTod, "No MCDU T/D waypoint data"},
+    {"in the POS FRZ of an Approach Reset", Action::kTod, "No MCDU T/D waypoint data"},
+    {"on LOC and G/S", Action::kTod, "No MCDU T/D waypoint data"},
+    {"in a go-around from the glide slope", Action::kTod, "No MCDU T/D waypoint data"},
+    {"the landing roll at 100 kt", Action::kTod, "No MCDU T/D waypoint data"},
+    {"after the stop", Action::kTod, "No MCDU T/D waypoint data"},
+    // No arrival runway and no ILS: where the simulation runs the cell then
+    // tunes the ILS, as the message asks, and the reset runs (the flight
+    // tunes it in the climb, before PAUSED and POS FRZ).
+    {"just STARTed", Action::kApproach, "No MCDU Arrival runway data available"},
+    {"3 s after the first RUN", Action::kApproach, "No MCDU Arrival runway data available"},
+    {"parked after the LOAD", Action::kApproach, "No MCDU Arrival runway data available"},
+    {"on the take-off roll", Action::kApproach, "No MCDU Arrival runway data available"},
+    {"the climb-out below 1,000 ft", Action::kApproach, "No MCDU Arrival runway data available"},
+    {"after the stop", Action::kApproach, "No MCDU Arrival runway data available"},
+    // Both engines stopped (and, with the engine-stopped mends, every reset into the air).
+    {"just STARTed", Action::kInAir5000, "Both engines are stopped"},
+    {"just STARTed", Action::kInAir15000, "Both engines are stopped"},
+    {"just STARTed", Action::kInAir25000, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kInAir5000, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kInAir15000, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kInAir25000, "Both engines are stopped"},
+    // Auto T/O: in flight; with the brake set (then released, and it runs);
+    // while it runs; with no plan. A program just started stands on no gear yet.
+    {"in the air", Action::kAutoTakeOff, "Not available during flight"},
+    {"just STARTed", Action::kAutoTakeOff, "Not available during flight"},
+    {"parked after the LOAD", Action::kAutoTakeOff, "Please release the Park Brake"},
+    {"the climb-out below 1,000 ft", Action::kAutoTakeOff, "Already Active"},
+    {"3 s after the first RUN", Action::kAutoTakeOff, "No flight plan on the MCDU"},
+    // A LOAD while a reset runs.
+    {"RESETTING an In Air 5000", Action::kLoadSample, "A reset is running (RESETTING)"},
+    {"RESETTING an In Air 5000", Action::kLoadAirSituation, "A reset is running (RESETTING)"},
+    {"RESETTING an In Air 5000", Action::kSaveThenLoad, "A reset is running (RESETTING)"},
 };
 
 // The dialogs of the flight: Repositions as the window runs it, with the
@@ -302,7 +354,7 @@ protected:
         bool gearLeverUp = false;
         double gearExtension = 0.0;  // the left main leg, 0 up .. 1 down
         int flapDetent = -1;         // the flap lever, 0 UP .. 4 FULL
-        int speedBrake = 0;          // the speed-brake lever
+        int speedBrake = 0;          // the speed-brake lever out of RET (2 .. 5), 0 retracted (armed or not)
         bool athr = false;           // the autothrust active, by its FMA
         bool engine[2] = {false, false};
         FcuSettingRecord knobs{};
@@ -329,7 +381,8 @@ protected:
                             sizeof(GearExtensionArea::LegRecord) * GearExtensionArea::kLeftMain);
         for (int d = 0; d < 5; ++d)
             if (B(FlapPanelArea::kOffset + offsetof(FlapPanelArea, detent) + d)) c.flapDetent = d;
-        c.speedBrake = I(SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position));
+        const int lever = I(SpeedBrakeOutputs::kOffset + offsetof(SpeedBrakeOutputs, position));
+        c.speedBrake = lever >= 2 ? lever : 0;
         static const std::set<std::string> kActive = {"SPEED", "MACH", "THR CLB", "THR IDLE", "THR MCT", "THR LVR", "THR DCLB"};
         c.athr = kActive.count(Cell(afcs_fields::kFmaThrust)) != 0;
         c.engine[0] = B(engines_out::kEngine1Running) != 0;
@@ -608,7 +661,9 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             done = refusal.empty();
             break;
         case Action::kPauseThenRun:
-            // The state button as it stands (RUN where frozen), then PAUSE and RUN.
+            // The state button as it stands (RUN where frozen, once a reset
+            // has ended), then PAUSE and RUN.
+            if (StateWord() == 4) UntilEnded(60.0);
             if (StateWord() != 3) RunAtOnce();
             if (StateWord() == 3) dialog_->OnStateButton();
             Frames(40);
@@ -757,7 +812,10 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     // pilot flies it: the gear up once climbing, the levers to CL and the
     // flaps to 1 above 2,500 ft, where the autothrust takes the speed again.
     int goAroundStage = 0;
-    bool pfdValidSeen = false;
+    const bool selectedReset = IsAirReset(a) && a != Action::kCruise && a != Action::kTod && dialogs_.wasConfirmed;
+    const double speedGiven = selectedReset ? dialogs_.confirmed.Speed : 0.0;
+    bool pfdValidSeen = false, ndValidSeen = false, ewdValidSeen = false;
+    double ndOff = 0.0, ewdOff = 0.0;
     int fmaApart = 0;  // frames in a row the PFD's FMA differs from the autoflight's
     FlyUntil(70.0, [&] {
         const double t = Time() - releasedAt;
@@ -790,6 +848,19 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         // speed tape follows through a lag of a second or so, which a reset's
         // jump of the speed takes a few seconds to run out), and its FMA the
         // autoflight's.
+        // The ND's ground speed and the E/WD's N1 follow the aircraft and its engines too.
+        const NdDuRecord nd = Nd();
+        if (nd.groundSpeed.status == 1) {
+            ndValidSeen = true;
+            if (t > 4.0) ndOff = std::max(ndOff, std::fabs(nd.groundSpeed.value / kKnot - GroundSpeedKt()));  // (m/s)
+        }
+        const EwdDuRecord ewd = Ewd();
+        for (int e = 0; e < 2; ++e)
+            if (ewd.n1[e].status == 1) {
+                ewdValidSeen = true;
+                if (t > 4.0)
+                    ewdOff = std::max(ewdOff, std::fabs(ewd.n1[e].value - D(engines_out::kEngine1N1 + EngineOutputArea::kStride * e)));
+            }
         const PfdDuRecord pfd = Pfd();
         if (pfd.altitude.status == 1 && pfd.airspeed.status == 1 && Ap().baroAltitudeValid && Ap().casValid) {
             pfdValidSeen = true;
@@ -818,24 +889,31 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
             worstAltitude = std::max(worstAltitude, std::max(low - AltimeterFt(), AltimeterFt() - high));
             // From 45 s on: a situation saved as it accelerated to a new target
             // (the limit's end at FL100) goes on accelerating after its load.
-            if (t > 45.0) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - D(afcs_fields::kSpeedTarget)));
+            // The speed an In Air or an approach reset gives, selected on
+            // the FCU; where the action gives none, the autothrust's target.
+            const double given = speedGiven > 0.0 ? speedGiven : D(afcs_fields::kSpeedTarget);
+            if (t > 45.0) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - given));
         }
         return t >= 60.0;
     });
     char figures[512];
     std::snprintf(figures, sizeof figures,
                   "ended %d after %.1f s, %s %.0f ft, %.0f kt, FMA %s; over the minute at most %.0f ft off, %.1f kt off the "
-                  "target, PFD off %.1f (ft, or kt x 4), moved %.1f NM%s",
+                  "target, PFD off %.1f (ft, or kt x 4), ND %.1f kt, E/WD %.1f %%, moved %.1f NM%s",
                   endedIn, took, OnGround() ? "on the ground" : "in the air", AltimeterFt(), CasKt(), Fma().c_str(),
-                  worstAltitude, worstSpeed, pfdOff, farthestMoved, seen.empty() ? "" : ("; " + seen).c_str());
+                  worstAltitude, worstSpeed, pfdOff, ndOff, ewdOff, farthestMoved, seen.empty() ? "" : ("; " + seen).c_str());
     report.figures = figures;
     EXPECT_EQ(seen, "") << name;
     EXPECT_TRUE(pfdValidSeen) << name << ": the captain's PFD shows no altitude or speed";
     EXPECT_LT(pfdOff, 20.0) << name << ": the PFD off the instruments (20 ft, or 5 kt)";
+    EXPECT_TRUE(ndValidSeen || !pfdValidSeen) << name << ": the captain's ND shows no ground speed";
+    EXPECT_TRUE(ewdValidSeen || !pfdValidSeen) << name << ": the E/WD shows no N1";
+    EXPECT_LT(ndOff, 3.0) << name << ": kt the ND's ground speed off the aircraft's";
+    EXPECT_LT(ewdOff, 2.0) << name << ": % the E/WD's N1 off the engines'";
     if (air && !goAround && !autoTakeOff) {
         EXPECT_GT(farthestMoved, 1.0) << name << ": the aircraft does not fly on";
         EXPECT_LT(worstAltitude, 250.0) << name << ": ft from the altitude it was put at (the alert's 250 ft)";
-        EXPECT_LT(worstSpeed, 10.0) << name << ": kt off the speed target from 45 s on";
+        EXPECT_LT(worstSpeed, 10.0) << name << ": kt off the speed " << (speedGiven > 0.0 ? "the reset gives" : "target") << " from 45 s on";
     }
     if (a == Action::kLoadAirSituation) {
         // Flying on as it was saved: 20 s after RUN its height and speed.
@@ -889,7 +967,8 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         const bool plan = a == Action::kCruise || a == Action::kTod;
         const double feet = plan ? r.Altitude / kFoot : r.Altitude;
         EXPECT_FALSE(got.onGround) << name << ": on the ground";
-        EXPECT_NEAR(got.altitudeFt, feet, 100.0) << name << ": ft on the altimeter, against the reset's";
+        // (The approach is placed at its height above the sea, the others on the altimeter.)
+        EXPECT_NEAR(a == Action::kApproach ? AltitudeFt() : got.altitudeFt, feet, 100.0) << name << ": ft, against the reset's";
         EXPECT_NEAR(got.casKt, r.Speed, 5.0) << name << ": kt, against the reset's";
         EXPECT_LT(heading(got.headingDeg, r.Heading), 2.0) << name << ": the heading " << got.headingDeg << ", the reset's " << r.Heading;
         EXPECT_NEAR(got.knobs.altitude, std::round(feet / 100.0) * 100.0, 100.0) << name << ": the FCU altitude";
@@ -897,9 +976,11 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
             EXPECT_NEAR(got.knobs.speed, std::trunc(r.Speed), 1.0) << name << ": the FCU speed";
             EXPECT_LT(heading(got.knobs.heading, std::trunc(r.Heading)), 1.5) << name << ": the FCU heading";
         }
-        const int phase = a == Action::kCruise || a == Action::kTod ? 4 : a == Action::kApproach ? 6 : expectedPhase_;
-        if (phase > 0) {
-            EXPECT_EQ(got.phase, phase) << name << ": the FMGS phase";
+        // In Air flies on in the phase of a flight in the air, climb to approach.
+        if (a == Action::kCruise || a == Action::kTod || a == Action::kApproach) {
+            EXPECT_EQ(got.phase, a == Action::kApproach ? 6 : 4) << name << ": the FMGS phase";
+        } else {
+            EXPECT_TRUE(got.phase >= 3 && got.phase <= 6) << name << ": the FMGS phase " << got.phase;
         }
         EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
         EXPECT_LT(got.gearExtension, 0.05) << name << ": the left main leg's extension";
@@ -909,8 +990,13 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
     }
     if ((a == Action::kOnGround || a == Action::kTakeOffPosition) && dialogs_.wasConfirmed) {
         EXPECT_TRUE(got.onGround) << name << ": not on the ground";
-        EXPECT_LT(heading(got.headingDeg, dialogs_.confirmed.Heading), 2.0) << name << ": the heading, the reset's " << dialogs_.confirmed.Heading;
-        // From the program's start the aircraft stands on the installation's runway.
+        // Take Off Position on the plan's runway; On Ground where the aircraft
+        // stands, and from the program's start on the installation's runway.
+        if (a == Action::kTakeOffPosition) {
+            EXPECT_LT(heading(got.headingDeg, dialogs_.confirmed.Heading), 2.0) << name << ": the heading, the reset's " << dialogs_.confirmed.Heading;
+        } else if (loaded_) {
+            EXPECT_LT(heading(got.headingDeg, state_.headingDeg), 2.0) << name << ": the heading it stood on";
+        }
         if (a == Action::kTakeOffPosition || !loaded_) {
             EXPECT_LT(heading(got.headingDeg, egcc_.heading), 3.0) << name << ": the heading, the runway's " << egcc_.heading;
         }
@@ -931,11 +1017,14 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
             EXPECT_NEAR(D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))), value("[AIRCAFT]SPD"), 1.0)
                 << name << ": m/s, the file's";
             // Saved 20 s after an In Air reset: clean, on its engines and autothrust.
+            // (The gear, retracting through the LOAD from a standing aircraft, is up 10 s after RUN.)
             EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
-            EXPECT_LT(got.gearExtension, 0.05) << name << ": the left main leg's extension";
             EXPECT_EQ(got.flapDetent, 0) << name << ": the flap lever";
             EXPECT_TRUE(got.engine[0] && got.engine[1]) << name << ": the engines running";
             EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
+            const double released = Time();
+            FlyUntil(12.0, [&] { return Time() >= released + 10.0; });
+            EXPECT_LT(Now().gearExtension, 0.05) << name << ": the left main leg's extension 10 s after RUN";
         }
     }
     const bool keeps = a == Action::kSaveThenLoad || a == Action::kPauseThenRun || (IsQuickStart(a) && stateInAir_);
@@ -978,8 +1067,16 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
         {"[FMGS_ACT]VLS_APP", -1, 0},    {"[FMGS_SEC]VLS_APP", -1, 0},    {"[FMGS_ACT]WPTS", -1, 0},
         {"[FMGS_SEC]WPTS", -1, 0},
     };
+    const auto a = SituationKeys(testsupport::ReadFile(first)), b = SituationKeys(testsupport::ReadFile(second));
     auto tolerance = [&](const std::string& key) -> const Tolerance* {
         static const Tolerance kLeftOut{"", -1, 0}, kFuel{"", 100.0, 5e-3};
+        // A pseudo waypoint (T/C, T/D, (LIM), (DECEL) ...) is where the
+        // predictions place it, anew after a load.
+        if (const std::size_t hash = key.find('#'); hash != std::string::npos) {
+            const auto inA = a.find(key.substr(0, hash) + "#2"), inB = b.find(key.substr(0, hash) + "#2");
+            const std::string id = inA != a.end() ? inA->second : inB != b.end() ? inB->second : "";
+            if (id.empty() || id[0] == '(' || id == "T/C" || id == "T/D") return &kLeftOut;
+        }
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
         // the weight-and-balance computer, for both plans.
@@ -990,7 +1087,6 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
             if (key == t.key) return &t;
         return nullptr;
     };
-    const auto a = SituationKeys(testsupport::ReadFile(first)), b = SituationKeys(testsupport::ReadFile(second));
     std::string differ;
     // Every key of either file, with its value in the other.
     for (const auto* from : {&a, &b})
