@@ -357,6 +357,7 @@ protected:
         int speedBrake = 0;          // the speed-brake lever out of RET (2 .. 5), 0 retracted (armed or not)
         bool athr = false;           // the autothrust active, by its FMA
         bool engine[2] = {false, false};
+        bool speedShown = true, headingShown = true;  // the FCU's speed selected, the heading flown (HDG or TRK)
         FcuSettingRecord knobs{};
         std::string text() const {
             char line[256];
@@ -387,6 +388,8 @@ protected:
         c.athr = kActive.count(Cell(afcs_fields::kFmaThrust)) != 0;
         c.engine[0] = B(engines_out::kEngine1Running) != 0;
         c.engine[1] = B(engines_out::kEngine2Running) != 0;
+        c.speedShown = B(afcs_fields::kSpeedManaged) == 0;
+        c.headingShown = I(kLateralModeWord) != lateral_mode::kNav && I(kLateralModeWord) != lateral_mode::kLoc;
         const_cast<EveryActionFromEveryStateTest*>(this)->dialog_->GetCockpitManager().GetFcu().GetSettings(c.knobs);
         return c;
     }
@@ -676,9 +679,13 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
 }
 
 // A situation file's keys by their section ("[AIRCAFT]ALT") with the values
-// as written; a waypoint line's fields under "[FMGS_ACT]WAYPOINT3#4" (field 4).
+// as written; a waypoint line's fields by its fix and field, "[FMGS_ACT]WAYPOINT
+// PAM@1#4" (the first PAM's field 4), so that a fix lost or added is that
+// fix's alone. The pseudo waypoints (T/C, T/D, (LIM), (DECEL) ...) are where
+// the predictions place them, anew after a load, and are left out.
 std::map<std::string, std::string> SituationKeys(const std::string& text) {
     std::map<std::string, std::string> out;
+    std::map<std::string, int> seen;  // fixes by section and ident
     std::istringstream in(text);
     std::string line, section;
     while (std::getline(in, line)) {
@@ -694,10 +701,13 @@ std::map<std::string, std::string> SituationKeys(const std::string& text) {
         value.erase(0, std::min(value.size(), value.find_first_not_of(" \t")));
         value.erase(value.find_last_not_of(" \t") + 1);
         if (key.rfind("WAYPOINT", 0) == 0) {
+            std::vector<std::string> f;
             std::istringstream fields(value);
-            int field = 0;
-            for (std::string x; std::getline(fields, x, '|'); ++field)
-                out.emplace(section + key + "#" + std::to_string(field), x);
+            for (std::string x; std::getline(fields, x, '|');) f.push_back(x);
+            const std::string ident = f.size() > 2 ? f[2] : "";
+            if (ident.empty() || ident[0] == '(' || ident == "T/C" || ident == "T/D") continue;
+            const std::string fix = section + "WAYPOINT " + ident + "@" + std::to_string(++seen[section + ident]);
+            for (std::size_t field = 0; field < f.size(); ++field) out.emplace(fix + "#" + std::to_string(field), f[field]);
             continue;
         }
         out.emplace(section + key, value);
@@ -812,6 +822,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     // pilot flies it: the gear up once climbing, the levers to CL and the
     // flaps to 1 above 2,500 ft, where the autothrust takes the speed again.
     int goAroundStage = 0;
+    const bool keepsTheFlight = a == Action::kPauseThenRun || IsQuickStart(a);
     const bool selectedReset = IsAirReset(a) && a != Action::kCruise && a != Action::kTod && dialogs_.wasConfirmed;
     const double speedGiven = selectedReset ? dialogs_.confirmed.Speed : 0.0;
     bool pfdValidSeen = false, ndValidSeen = false, ewdValidSeen = false;
@@ -892,7 +903,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
             // The speed an In Air or an approach reset gives, selected on
             // the FCU; where the action gives none, the autothrust's target.
             const double given = speedGiven > 0.0 ? speedGiven : D(afcs_fields::kSpeedTarget);
-            if (t > 45.0) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - given));
+            // (An action that keeps the flight keeps its acceleration, as in a
+            // climb through FL100: its altitude is checked, not its speed.)
+            if (t > 45.0 && !keepsTheFlight) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - given));
         }
         return t >= 60.0;
     });
@@ -906,8 +919,11 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     EXPECT_EQ(seen, "") << name;
     EXPECT_TRUE(pfdValidSeen) << name << ": the captain's PFD shows no altitude or speed";
     EXPECT_LT(pfdOff, 20.0) << name << ": the PFD off the instruments (20 ft, or 5 kt)";
-    EXPECT_TRUE(ndValidSeen || !pfdValidSeen) << name << ": the captain's ND shows no ground speed";
-    EXPECT_TRUE(ewdValidSeen || !pfdValidSeen) << name << ": the E/WD shows no N1";
+    // (On the ground the ground speed waits for the aligned references, and an
+    // engine stopped shows no N1.)
+    EXPECT_TRUE(ndValidSeen || !pfdValidSeen || OnGround()) << name << ": the captain's ND shows no ground speed";
+    EXPECT_TRUE(ewdValidSeen || !pfdValidSeen || !(B(engines_out::kEngine1Running) || B(engines_out::kEngine2Running)))
+        << name << ": the E/WD shows no N1";
     EXPECT_LT(ndOff, 3.0) << name << ": kt the ND's ground speed off the aircraft's";
     EXPECT_LT(ewdOff, 2.0) << name << ": % the E/WD's N1 off the engines'";
     if (air && !goAround && !autoTakeOff) {
@@ -958,9 +974,14 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         EXPECT_NEAR(got.casKt, want.casKt, 3.0) << name << ": kt";
         EXPECT_LT(heading(got.headingDeg, want.headingDeg), 2.0) << name << ": the heading " << got.headingDeg;
         EXPECT_EQ(got.phase, want.phase) << name << ": the FMGS phase";
-        EXPECT_EQ(got.knobs.speed, want.knobs.speed) << name << ": the FCU speed";
+        // (A managed speed, or a heading the FCU does not fly, stands behind dashes.)
+        if (want.speedShown) {
+            EXPECT_EQ(got.knobs.speed, want.knobs.speed) << name << ": the FCU speed";
+        }
         EXPECT_EQ(got.knobs.altitude, want.knobs.altitude) << name << ": the FCU altitude";
-        EXPECT_EQ(got.knobs.heading, want.knobs.heading) << name << ": the FCU heading";
+        if (want.headingShown) {
+            EXPECT_EQ(got.knobs.heading, want.knobs.heading) << name << ": the FCU heading";
+        }
     };
     if (IsAirReset(a) && dialogs_.wasConfirmed) {
         const RepoResult& r = dialogs_.confirmed;
@@ -977,8 +998,10 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
             EXPECT_LT(heading(got.knobs.heading, std::trunc(r.Heading)), 1.5) << name << ": the FCU heading";
         }
         // In Air flies on in the phase of a flight in the air, climb to approach.
-        if (a == Action::kCruise || a == Action::kTod || a == Action::kApproach) {
+        if (a == Action::kCruise || a == Action::kApproach) {
             EXPECT_EQ(got.phase, a == Action::kApproach ? 6 : 4) << name << ": the FMGS phase";
+        } else if (a == Action::kTod) {
+            EXPECT_TRUE(got.phase == 4 || got.phase == 5) << name << ": the FMGS phase at the T/D " << got.phase;
         } else {
             EXPECT_TRUE(got.phase >= 3 && got.phase <= 6) << name << ": the FMGS phase " << got.phase;
         }
@@ -1070,13 +1093,10 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
     const auto a = SituationKeys(testsupport::ReadFile(first)), b = SituationKeys(testsupport::ReadFile(second));
     auto tolerance = [&](const std::string& key) -> const Tolerance* {
         static const Tolerance kLeftOut{"", -1, 0}, kFuel{"", 100.0, 5e-3};
-        // A pseudo waypoint (T/C, T/D, (LIM), (DECEL) ...) is where the
-        // predictions place it, anew after a load.
-        if (const std::size_t hash = key.find('#'); hash != std::string::npos) {
-            const auto inA = a.find(key.substr(0, hash) + "#2"), inB = b.find(key.substr(0, hash) + "#2");
-            const std::string id = inA != a.end() ? inA->second : inB != b.end() ? inB->second : "";
-            if (id.empty() || id[0] == '(' || id == "T/C" || id == "T/D") return &kLeftOut;
-        }
+        // A fix's speed (field 9) is its prediction's, made anew from where
+        // the loaded aircraft stands: within half a percent.
+        static const Tolerance kPredicted{"", 0.0, 5e-3};
+        if (key.size() > 2 && key.compare(key.size() - 2, 2, "#9") == 0) return &kPredicted;
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
         // the weight-and-balance computer, for both plans.
@@ -1207,8 +1227,10 @@ void EveryActionFromEveryStateTest::KeepAFreshProgram() {
             for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
             // The states of a program as it starts, taken once the air
             // situation that their LOADs take has been saved.
-            if (f.size() == 2 && f[0] == "STATES") {
+            if (f.size() >= 2 && f[0] == "STATES") {
                 airSituation_ = f[1];
+                std::istringstream texts(f.size() > 2 ? f[2] : "");
+                for (std::string x; std::getline(texts, x, '|');) gateFma_.insert(x);
                 cells_ = std::make_unique<ForkedCells>(std::max(1, running_ / 2), 60);
                 TakeTheActions("just STARTed");
                 loads.Run("3 s after the first RUN", std::chrono::minutes(20), [this] {
@@ -1299,7 +1321,9 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
         saver.Finish();
         airSituation_ = target;
         ASSERT_TRUE(std::filesystem::exists(airSituation_)) << "no situation saved in the air";
-        const std::string states = "STATES\t" + airSituation_ + "\n";
+        std::string gate;
+        for (const std::string& text : gateFma_) gate += (gate.empty() ? "" : "|") + text;
+        const std::string states = "STATES\t" + airSituation_ + "\t" + gate + "\n";
         ASSERT_EQ(write(freshWrite_, states.data(), states.size()), static_cast<ssize_t>(states.size()));
     }
     TakeTheActions("parked after the LOAD");

@@ -23,7 +23,9 @@
 namespace testsupport {
 
 struct ForkedCells::Slot {
-    static constexpr std::size_t kText = 24 * 1024;
+    // (A cell's own cells report through it too. The record is mapped as
+    // the pages are written: a large one costs nothing until it is used.)
+    static constexpr std::size_t kText = 256 * 1024;
     int finished;  // the cell ran to its end
     int failures;
     std::size_t notesLength;
@@ -105,10 +107,7 @@ bool ForkedCells::MakeSharedMappingsPrivate(std::string& problem) {
 ForkedCells::ForkedCells(int running, int capacity) : running_(running > 0 ? running : 1), capacity_(capacity) {
     mapped_ = sizeof(Slot) * static_cast<std::size_t>(capacity_ > 0 ? capacity_ : 1);
     void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (p != MAP_FAILED) {
-        slots_ = static_cast<Slot*>(p);
-        std::memset(slots_, 0, mapped_);
-    }
+    if (p != MAP_FAILED) slots_ = static_cast<Slot*>(p);  // zero-filled as mapped
 }
 
 ForkedCells::~ForkedCells() {
