@@ -73,7 +73,10 @@ using testsupport::ForkedCells;
 
 // Under the sanitizers the flight is flown to the cruise, and the states
 // after it are left out (the approach and the landing take most of its
-// time there), as the whole-flight test does.
+// time there), as the whole-flight test does; so are the states off the
+// flight, the program 3 s after its first RUN and the climb-out, the Quick
+// Start buttons that fit only the ground but ALL and At Gate, PAUSE then
+// RUN, and the fresh programs' LOADs. The test says so as it starts.
 constexpr bool kToTheCruiseOnly = testsupport::kUnderSanitizers;
 
 enum class Action {
@@ -132,6 +135,15 @@ constexpr bool IsAirReset(Action a) {
     return a == Action::kCruise || a == Action::kTod || a == Action::kApproach || a == Action::kInAir5000 ||
            a == Action::kInAir15000 || a == Action::kInAir25000;
 }
+constexpr const char* kLeftOutUnderSanitizers =
+    "sanitizer build: the table holds the states from START to the cruise on the flight (not the climb-out, not 3 s "
+    "after the first RUN), none off it, no fresh program's LOAD, and of the Quick Start buttons ALL and At Gate; "
+    "the descent, LOC and G/S, the go-around, the landing roll and the stop are left out";
+bool LeftOutUnderSanitizers(const std::string& state, Action a) {
+    if (!kToTheCruiseOnly) return false;
+    if (state == "3 s after the first RUN" || state == "the climb-out below 1,000 ft") return true;
+    return a == Action::kPauseThenRun || (IsQuickStart(a) && a != Action::kQuickStartAll && a != Action::kQuickStartAtGate);
+}
 
 // The cells that may refuse, each with the start of the message that says
 // why; any other refusal fails its cell, and so does a refusal whose remedy
@@ -179,7 +191,20 @@ constexpr MayRefuse kMayRefuse[] = {
     {"on the take-off roll", Action::kApproach, "No MCDU Arrival runway data available"},
     {"the climb-out below 1,000 ft", Action::kApproach, "No MCDU Arrival runway data available"},
     {"after the stop", Action::kApproach, "No MCDU Arrival runway data available"},
-    // Both engines stopped (and, with the engine-stopped mends, every reset into the air).
+    // Both engines stopped: every reset into the air.
+    {"at the gate, the engines stopped, the ILS tuned", Action::kApproach, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kCruise, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kTod, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kInAir5000, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kInAir15000, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kInAir25000, "Both engines are stopped"},
+    {"at the gate, the engines stopped, the ILS tuned", Action::kAutoTakeOff, "Please release the Park Brake"},
+    {"just STARTed", Action::kApproach, "Both engines are stopped"},
+    {"just STARTed", Action::kCruise, "Both engines are stopped"},
+    {"just STARTed", Action::kTod, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kApproach, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kCruise, "Both engines are stopped"},
+    {"3 s after the first RUN", Action::kTod, "Both engines are stopped"},
     {"just STARTed", Action::kInAir5000, "Both engines are stopped"},
     {"just STARTed", Action::kInAir15000, "Both engines are stopped"},
     {"just STARTed", Action::kInAir25000, "Both engines are stopped"},
@@ -534,13 +559,15 @@ protected:
     int cellIndex_ = 0;
     std::string airSituation_;            // saved by the program in the air
     std::set<std::string> gateFma_;        // the FMA's texts at the gate
-    RunwayRecord egcc_{};
+    RunwayRecord egcc_{};       // the installation's start runway
+    RunwayRecord departure_{};  // the sample plan's
     // The state the actions are taken from, as the cell found it.
     bool stateInAir_ = false;
     bool loaded_ = false;  // the sample loaded (the states before it are the program's start)
     int stateWord_ = 3;
     int statePhase_ = 0;  // the FMGS phase
     Configuration state_;  // as the cell found it
+    std::set<std::string> stateFma_;
     int expectedPhase_ = -1;  // the phase box the reset confirmed
 };
 
@@ -728,7 +755,8 @@ bool MayRefuseWith(const std::string& state, bool inAir, Action action, const st
 void EveryActionFromEveryStateTest::RunCell(const std::string& state, const ActionRow& row, int index) {
     const std::string name = state + " x " + row.name;
     // ACTION_TABLE_CELLS=text runs only the cells whose name holds the text.
-    if (const char* only = std::getenv("ACTION_TABLE_CELLS"); only && name.find(only) == std::string::npos) {
+    const char* only = std::getenv("ACTION_TABLE_CELLS");
+    if ((only && name.find(only) == std::string::npos) || LeftOutUnderSanitizers(state, row.action)) {
         ++cellIndex_;
         return;
     }
@@ -736,6 +764,7 @@ void EveryActionFromEveryStateTest::RunCell(const std::string& state, const Acti
         OwnLogFolder();
         HandTheLinkToTheWindow();
         state_ = Now();
+        stateFma_ = FmaTexts();
         dialogs_.wasConfirmed = false;
         expectedPhase_ = -1;
         CellReport report;
@@ -816,13 +845,19 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     std::vector<std::string> forbidden;
     if (air && !goAround && !autoTakeOff) forbidden = {"G/S", "G/S*", "LOC", "LOC*", "FLARE", "LAND", "ROLL OUT", "SRS", "RWY",
                                         "RWY TRK", "V/S", "FPA", "A FLOOR", "TOGA LK", "MAN TOGA"};
+    // An action that keeps the flight keeps its modes, and its path: down the
+    // glide slope, or up the climb-out on SRS.
+    const bool keepsTheFlight = a == Action::kPauseThenRun || IsQuickStart(a);
+    if (keepsTheFlight)
+        forbidden.erase(std::remove_if(forbidden.begin(), forbidden.end(), [&](const std::string& m) { return stateFma_.count(m) != 0; }),
+                        forbidden.end());
+    const bool keepsItsPath = keepsTheFlight && (stateFma_.count("G/S") || stateFma_.count("SRS"));
     double worstAltitude = 0.0, worstSpeed = 0.0, pfdOff = 0.0, farthestMoved = 0.0, fastestOnGround = 0.0;
     double heightAfter20 = releasedHeight, tasAfter20 = releasedTas;
     // A go-around (Auto T/O in the approach gives its thrust) flown on as the
     // pilot flies it: the gear up once climbing, the levers to CL and the
     // flaps to 1 above 2,500 ft, where the autothrust takes the speed again.
     int goAroundStage = 0;
-    const bool keepsTheFlight = a == Action::kPauseThenRun || IsQuickStart(a);
     const bool selectedReset = IsAirReset(a) && a != Action::kCruise && a != Action::kTod && dialogs_.wasConfirmed;
     const double speedGiven = selectedReset ? dialogs_.confirmed.Speed : 0.0;
     bool pfdValidSeen = false, ndValidSeen = false, ewdValidSeen = false;
@@ -837,8 +872,10 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
             Key('1');
             goAroundStage = 2;
         }
-        if (Lit(glareshield::kMasterCaut)) note("MASTER CAUTION (" + WarningLines() + ")");
-        if (Lit(glareshield::kMasterWarn)) note("MASTER WARNING (" + WarningLines() + ")");
+        // (At the program's start, on the ground, the systems come up as after every START.)
+        const bool comingUp = !loaded_ && OnGround();
+        if (Lit(glareshield::kMasterCaut) && !comingUp) note("MASTER CAUTION (" + WarningLines() + ")");
+        if (Lit(glareshield::kMasterWarn) && !comingUp) note("MASTER WARNING (" + WarningLines() + ")");
         // Auto T/O flies its climb-out with the autopilot off: the alert comes
         // as it nears the FCU altitude, as in any flight flown by hand.
         if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff) note("the altitude alert");
@@ -897,7 +934,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         if (HeightFt() > 50.0 && !goAround && !autoTakeOff) {
             // Between the altitude it was put at and the FCU's, or on it.
             const double low = std::min(releasedFt, windowAltitudeFt), high = std::max(releasedFt, windowAltitudeFt);
-            worstAltitude = std::max(worstAltitude, std::max(low - AltimeterFt(), AltimeterFt() - high));
+            if (!keepsItsPath) worstAltitude = std::max(worstAltitude, std::max(low - AltimeterFt(), AltimeterFt() - high));
             // From 45 s on: a situation saved as it accelerated to a new target
             // (the limit's end at FL100) goes on accelerating after its load.
             // The speed an In Air or an approach reset gives, selected on
@@ -1016,12 +1053,11 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         // Take Off Position on the plan's runway; On Ground where the aircraft
         // stands, and from the program's start on the installation's runway.
         if (a == Action::kTakeOffPosition) {
-            EXPECT_LT(heading(got.headingDeg, dialogs_.confirmed.Heading), 2.0) << name << ": the heading, the reset's " << dialogs_.confirmed.Heading;
+            EXPECT_LT(heading(got.headingDeg, departure_.heading), 2.0) << name << ": the heading, the departure runway's " << departure_.heading;
         } else if (loaded_) {
             EXPECT_LT(heading(got.headingDeg, state_.headingDeg), 2.0) << name << ": the heading it stood on";
-        }
-        if (a == Action::kTakeOffPosition || !loaded_) {
-            EXPECT_LT(heading(got.headingDeg, egcc_.heading), 3.0) << name << ": the heading, the runway's " << egcc_.heading;
+        } else {
+            EXPECT_LT(heading(got.headingDeg, egcc_.heading), 3.0) << name << ": the heading, the installation's runway's " << egcc_.heading;
         }
         EXPECT_FALSE(got.gearLeverUp) << name << ": the gear lever";
         EXPECT_EQ(got.engine[0], state_.engine[0]) << name << ": engine 1 as it was";
@@ -1280,12 +1316,14 @@ void EveryActionFromEveryStateTest::Branch(const std::string& state, const std::
 void EveryActionFromEveryStateTest::FlyTheTable() {
     RunwayManager runways;
     ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGCC23R"), &egcc_));
+    ASSERT_TRUE(runways.GetRunwayRecord(runways.FindRunway("EGLL27R"), &departure_));
     // Cells side by side: half the processors, a quarter under the sanitizers
     // (whose copies are larger), at most 8; ACTION_TABLE_RUNNING=n sets it.
     const int cpus = static_cast<int>(std::max(2L, sysconf(_SC_NPROCESSORS_ONLN)));
     running_ = std::min(8, testsupport::kUnderSanitizers ? cpus / 4 + 1 : cpus / 2);
     if (const char* n = std::getenv("ACTION_TABLE_RUNNING")) running_ = std::max(1, std::atoi(n));
     cells_ = std::make_unique<ForkedCells>(running_, 600);
+    if (kToTheCruiseOnly) std::printf("%s\n", kLeftOutUnderSanitizers);
     branches_ = std::make_unique<ForkedCells>(2, 10);
 
     // The program just started: START pressed, frozen, before any RUN (the
@@ -1297,6 +1335,15 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     ASSERT_NO_FATAL_FAILURE(KeepAFreshProgram());
     ASSERT_NO_FATAL_FAILURE(LoadSample());
     loaded_ = true;
+    // Off the gate: the engines not yet started, an ILS tuned.
+    Branch("at the gate, the engines stopped, the ILS tuned", [&] {
+        if (!RunAtOnce()) return false;
+        if (!FlyUntil(60.0, [&] { return fmc_->IsPowered(); })) return false;
+        // (The destination's is out of range here: the departure runway's.)
+        TuneIlsOnRadNav("IRR");
+        Frames(40);
+        return fmc_->Active().data.Ils.IlsSet == 1 && !B(engines_out::kEngine1Running) && !B(engines_out::kEngine2Running);
+    });
     // The gate: running, the engines started, the references aligned.
     ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
     Frames(120);
@@ -1422,7 +1469,6 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     FlyUntil(70.0, [] { return false; });
     if (kToTheCruiseOnly) {
         TakeTheActions("cruise");
-        std::printf("sanitizer build: the descent, the approach and the stop are left out of the table\n");
         return;
     }
     TakeTheActions("cruise");
