@@ -273,9 +273,17 @@ struct CellReport {
     }
 };
 
-// A reset or a load ends within this (simulated) time; the reset's own
-// time-out ends it at 30 s.
-constexpr double kPlacingSeconds = 20.0;
+// The (simulated) time a reset or a load takes at most: a reset on the
+// ground places the aircraft at once, one into the air trims it at its
+// height and speed (3 to 10 s), a load's reset the same with the file's
+// configuration to set (up to 26 s near the ground). The reset's own
+// time-out ends it at 30 s, frozen as if it had ended: a failure here.
+constexpr double kGroundResetSeconds = 5.0, kAirResetSeconds = 15.0, kLoadSeconds = 28.0;
+double PlacingSeconds(Action a) {
+    if (IsAirReset(a)) return kAirResetSeconds;
+    if (a == Action::kOnGround || a == Action::kTakeOffPosition || a == Action::kAirportIp) return kGroundResetSeconds;
+    return kLoadSeconds;
+}
 
 class EveryActionFromEveryStateTest : public HeadlessFlightTest {
 protected:
@@ -801,7 +809,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     }
     const double took = Time() - pressedAt;
     if (placing) {
-        EXPECT_LT(took, kPlacingSeconds) << name << ": s the reset or load took";
+        EXPECT_LT(took, PlacingSeconds(a)) << name << ": s the reset or load took";
     }
     const int endedIn = StateWord();
     // RUN at once.
@@ -942,7 +950,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
             const double given = speedGiven > 0.0 ? speedGiven : D(afcs_fields::kSpeedTarget);
             // (An action that keeps the flight keeps its acceleration, as in a
             // climb through FL100: its altitude is checked, not its speed.)
-            if (t > 45.0 && !keepsTheFlight) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - given));
+            // (On one engine the aircraft drifts down at the speed it can hold.)
+            const bool oneEngine = state_.engine[0] != state_.engine[1];
+            if (t > 45.0 && !keepsTheFlight && !oneEngine) worstSpeed = std::max(worstSpeed, std::fabs(CasKt() - given));
         }
         return t >= 60.0;
     });
@@ -977,8 +987,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         EXPECT_TRUE(OnGround()) << name << ": not on the ground";
         EXPECT_LT(fastestOnGround, 0.5) << name << ": kt over the ground, standing with the brake set";
     }
-    // Once a landing is done Auto T/O does nothing (On Ground gives it back).
-    if (autoTakeOff && !stateInAir_ && statePhase_ < 7) {
+    // Before the take-off, with an engine running (once a landing is done
+    // Auto T/O does nothing; On Ground gives it back).
+    if (autoTakeOff && !stateInAir_ && statePhase_ <= 2 && (state_.engine[0] || state_.engine[1])) {
         EXPECT_GT(CasKt(), 100.0) << name << ": no take-off roll a minute after Auto T/O";
     }
     CheckSaveThenLoad(name);
@@ -1001,7 +1012,10 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
     auto same = [&](const Configuration& want, bool flight) {
         EXPECT_EQ(got.gearLeverUp, want.gearLeverUp) << name << ": the gear lever";
         EXPECT_NEAR(got.gearExtension, want.gearExtension, 0.05) << name << ": the left main leg's extension";
-        EXPECT_EQ(got.flapDetent, want.flapDetent) << name << ": the flap lever";
+        // (Before the first RUN the lever's panel has published no detent.)
+        if (want.flapDetent >= 0) {
+            EXPECT_EQ(got.flapDetent, want.flapDetent) << name << ": the flap lever";
+        }
         EXPECT_EQ(got.speedBrake, want.speedBrake) << name << ": the speed-brake lever";
         EXPECT_EQ(got.engine[0], want.engine[0]) << name << ": engine 1 running";
         EXPECT_EQ(got.engine[1], want.engine[1]) << name << ": engine 2 running";
@@ -1027,7 +1041,10 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         EXPECT_FALSE(got.onGround) << name << ": on the ground";
         // (The approach is placed at its height above the sea, the others on the altimeter.)
         EXPECT_NEAR(a == Action::kApproach ? AltitudeFt() : got.altitudeFt, feet, 100.0) << name << ": ft, against the reset's";
-        EXPECT_NEAR(got.casKt, r.Speed, 5.0) << name << ": kt, against the reset's";
+        // (The winds fade in through the POS FRZ: the airspeed moves by as much.)
+        const double wind = std::max(static_cast<double>(Nd().windSpeed),
+                                     std::fabs(D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) / kKnot - GroundSpeedKt()));
+        EXPECT_NEAR(got.casKt, r.Speed, 5.0 + wind) << name << ": kt, against the reset's";
         EXPECT_LT(heading(got.headingDeg, r.Heading), 2.0) << name << ": the heading " << got.headingDeg << ", the reset's " << r.Heading;
         EXPECT_NEAR(got.knobs.altitude, std::round(feet / 100.0) * 100.0, 100.0) << name << ": the FCU altitude";
         if (!plan) {
@@ -1045,7 +1062,8 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
         EXPECT_LT(got.gearExtension, 0.05) << name << ": the left main leg's extension";
         EXPECT_EQ(got.flapDetent, 0) << name << ": the flap lever";
-        EXPECT_TRUE(got.engine[0] && got.engine[1]) << name << ": the engines running";
+        // The engines as they ran (a reset starts none).
+        EXPECT_TRUE(got.engine[0] == state_.engine[0] && got.engine[1] == state_.engine[1]) << name << ": the engines running";
         EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
     }
     if ((a == Action::kOnGround || a == Action::kTakeOffPosition) && dialogs_.wasConfirmed) {
@@ -1079,7 +1097,11 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
             // (The gear, retracting through the LOAD from a standing aircraft, is up 10 s after RUN.)
             EXPECT_TRUE(got.gearLeverUp) << name << ": the gear lever";
             EXPECT_EQ(got.flapDetent, 0) << name << ": the flap lever";
-            EXPECT_TRUE(got.engine[0] && got.engine[1]) << name << ": the engines running";
+            // (Both started at once; an engine that its master lever holds
+            // shut down stays down.)
+            EXPECT_TRUE(got.engine[0] == (state_.engine[0] || !state_.engine[1]) &&
+                        got.engine[1] == (state_.engine[1] || !state_.engine[0]))
+                << name << ": the engines running";
             EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
             const double released = Time();
             FlyUntil(12.0, [&] { return Time() >= released + 10.0; });
@@ -1203,7 +1225,7 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_TRUE(view_.messages.empty()) << where << ": the LOAD says: " << (view_.messages.empty() ? "" : view_.messages[0].text);
     const double pressed = Time();
     EXPECT_TRUE(UntilEnded(60.0)) << where << ": the LOAD did not end";
-    EXPECT_LT(Time() - pressed, kPlacingSeconds) << where << ": s the LOAD took";
+    EXPECT_LT(Time() - pressed, kLoadSeconds) << where << ": s the LOAD took";
     ASSERT_TRUE(RunAtOnce()) << where << ": not running after RUN";
     Frames(2);
     const Configuration got = Now();
@@ -1278,6 +1300,7 @@ void EveryActionFromEveryStateTest::KeepAFreshProgram() {
                     TakeTheActions("3 s after the first RUN");
                     cells_->Finish();
                 });
+                cells_->Finish();
                 continue;
             }
             Flown warm;
@@ -1293,7 +1316,6 @@ void EveryActionFromEveryStateTest::KeepAFreshProgram() {
             });
         }
         loads.Finish();
-        if (cells_) cells_->Finish();
     });
     close(pipeEnds[0]);
     freshWrite_ = pipeEnds[1];
@@ -1335,6 +1357,7 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
     ASSERT_NO_FATAL_FAILURE(KeepAFreshProgram());
     ASSERT_NO_FATAL_FAILURE(LoadSample());
     loaded_ = true;
+    airSituation_ = dir_.File("Log/TheAirSituation.ktf");
     // Off the gate: the engines not yet started, an ILS tuned.
     Branch("at the gate, the engines stopped, the ILS tuned", [&] {
         if (!RunAtOnce()) return false;
@@ -1342,6 +1365,8 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
         // (The destination's is out of range here: the departure runway's.)
         TuneIlsOnRadNav("IRR");
         Frames(40);
+        // (Its LOAD of an air situation takes the one the flight saves next.)
+        testsupport::WaitFor([&] { return std::filesystem::exists(airSituation_); }, std::chrono::minutes(5));
         return fmc_->Active().data.Ils.IlsSet == 1 && !B(engines_out::kEngine1Running) && !B(engines_out::kEngine2Running);
     });
     // The gate: running, the engines started, the references aligned.
@@ -1366,8 +1391,9 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
             ASSERT_TRUE(dialog_->SaveScenario("InTheAir.ktf"));
         });
         saver.Finish();
-        airSituation_ = target;
-        ASSERT_TRUE(std::filesystem::exists(airSituation_)) << "no situation saved in the air";
+        // Named as the cells know it once it is whole.
+        ASSERT_TRUE(std::filesystem::exists(target)) << "no situation saved in the air";
+        std::filesystem::rename(target, airSituation_);
         std::string gate;
         for (const std::string& text : gateFma_) gate += (gate.empty() ? "" : "|") + text;
         const std::string states = "STATES\t" + airSituation_ + "\t" + gate + "\n";

@@ -25,7 +25,7 @@ namespace testsupport {
 struct ForkedCells::Slot {
     // (A cell's own cells report through it too. The record is mapped as
     // the pages are written: a large one costs nothing until it is used.)
-    static constexpr std::size_t kText = 256 * 1024;
+    static constexpr std::size_t kText = 1024 * 1024;
     int finished;  // the cell ran to its end
     int failures;
     std::size_t notesLength;
