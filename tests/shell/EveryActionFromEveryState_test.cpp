@@ -518,7 +518,7 @@ protected:
     // state the cells are forked from there.
     void FlyTheTable();
     void TakeTheActions(const std::string& state);
-    void RunCell(const std::string& state, const ActionRow& row, int index);
+    void RunCell(const std::string& state, const ActionRow& row);
     bool TakeAction(const ActionRow& row, CellReport& report);
     void CheckAfter(const std::string& state, const ActionRow& row, CellReport& report);
     void CheckSaveThenLoad(const std::string& where);
@@ -760,7 +760,7 @@ bool MayRefuseWith(const std::string& state, bool inAir, Action action, const st
     return false;
 }
 
-void EveryActionFromEveryStateTest::RunCell(const std::string& state, const ActionRow& row, int index) {
+void EveryActionFromEveryStateTest::RunCell(const std::string& state, const ActionRow& row) {
     const std::string name = state + " x " + row.name;
     // ACTION_TABLE_CELLS=text runs only the cells whose name holds the text.
     const char* only = std::getenv("ACTION_TABLE_CELLS");
@@ -768,7 +768,7 @@ void EveryActionFromEveryStateTest::RunCell(const std::string& state, const Acti
         ++cellIndex_;
         return;
     }
-    cells_->Run(name, std::chrono::minutes(10), [this, state, row, index, name] {
+    cells_->Run(name, std::chrono::minutes(10), [this, state, row, name] {
         OwnLogFolder();
         HandTheLinkToTheWindow();
         state_ = Now();
@@ -1263,7 +1263,7 @@ void EveryActionFromEveryStateTest::TakeTheActions(const std::string& state) {
     std::printf("STATE %s: %s, state %d, %.0f ft, %.0f kt, to %s, FMA %s\n", state.c_str(),
                 stateInAir_ ? "in the air" : "on the ground", stateWord_, AltimeterFt(), CasKt(), ToIdent().c_str(),
                 Fma().c_str());
-    for (const ActionRow& row : kActions) RunCell(state, row, cellIndex_);
+    for (const ActionRow& row : kActions) RunCell(state, row);
 }
 
 void EveryActionFromEveryStateTest::KeepAFreshProgram() {
