@@ -874,7 +874,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     FlyUntil(70.0, [&] {
         const double t = Time() - releasedAt;
         if (goAround && goAroundStage == 0 && t > 5.0) Key('G'), goAroundStage = 1;
-        if (goAround && goAroundStage == 1 && AltimeterFt() > 2500.0) {
+        // (A go-around that the action keeps is flown on so too, its gear up already.)
+        if (keepsTheFlight && statePhase_ == 7 && goAroundStage == 0) goAroundStage = 1;
+        if ((goAround || (keepsTheFlight && statePhase_ == 7)) && goAroundStage == 1 && AltimeterFt() > 2500.0) {
             Key('C');
             Key(0x63);
             Key('1');
@@ -1242,6 +1244,7 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_EQ(got.flapDetent, w.flapDetent) << where << ": the flap lever";
     EXPECT_EQ(got.speedBrake, w.speedBrake) << where << ": the speed-brake lever";
     EXPECT_EQ(got.athr, w.athr) << where << ": the A/THR (FMA " << Fma() << ")";
+    EXPECT_EQ(got.phase, w.phase) << where << ": the FMGS phase";
     EXPECT_EQ(got.engine[0], w.engine[0]) << where << ": engine 1";
     EXPECT_EQ(got.engine[1], w.engine[1]) << where << ": engine 2";
     EXPECT_EQ(got.knobs.speed, w.knobs.speed) << where << ": the FCU speed";
