@@ -265,8 +265,10 @@ void ApInterface::ReadHeadingWindow() {
     // references aligned, as after a reset) is no pilot's selection and leaves NAV armed: the
     // ground arming pulse has been used and would not arm it again. Nor is the window that a
     // reset sets to its heading before its first step, which still reads the radio height of
-    // the ground the reset lifts the aircraft from.
-    const bool ownSynchronisation = ownSyncSteps_ > 0 || resetting;
+    // the ground the reset lifts the aircraft from. Nor, last, the window that
+    // the cockpit's systems reset sets to its preset (a quick start's): held
+    // for its steps, the request is the instructor's, not the pilot's knob.
+    const bool ownSynchronisation = ownSyncSteps_ > 0 || resetting || Byte(GenericBlock::kSystemsReset);
     if (ownSyncSteps_ > 0) --ownSyncSteps_;
     if (d.lateralArmed == lateral_mode::kNav && d.radioAltitudeValid && d.radioAltitude < 9.144 && windowChanged &&
         !ownSynchronisation) {

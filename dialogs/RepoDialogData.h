@@ -2,6 +2,7 @@
 // The reposition dialog's record: what the main dialog hands it (zeroed,
 // then filled) and the result the dialog writes back.
 #include <cstdint>
+#include <functional>
 
 class AircraftModel;
 class CDualFmc;
@@ -42,4 +43,8 @@ struct RepoDialogData {
     RepoResult Result;
     CDualFmc* Fmc = nullptr;
     int WaypointCount = 0;
+    // Run when a choice is confirmed, before the reposition is handed to the
+    // simulator manager: the opener's recovery from a crash, which neither
+    // the opening nor a Cancel may make.
+    std::function<void()> Confirmed;
 };

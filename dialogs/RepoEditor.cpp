@@ -28,8 +28,16 @@ constexpr const char* kInAirTexts[3] = {
     "Reset into air from ground.\nResets to 15000 ft approx 250 Knots on present heading\nRequires engines to be running",
     "Reset into air from ground.\nResets to 25000 ft approx 280 Knots on present heading\nRequires engines to be running",
 };
-constexpr const char* kNoEnginesText =
-    "Both engines are stopped: no reset into the air.\nStart the engines first (Quick Start, Engines),\nthen choose In Air again";
+// Every reset into the air refuses an aircraft with both engines stopped,
+// with the choice to make again named last.
+std::string NoEnginesText(const char* choice) {
+    return std::string("Both engines are stopped: no reset into the air.\nStart the engines first (Quick Start, "
+                       "Engines),\nthen choose ") +
+           choice + " again";
+}
+constexpr const char* kCruiseAvailable = "Position reset to just after the T/C waypoint";
+constexpr const char* kTodAvailable = "Position reset to the wyapoint before the T/D waypoint";
+constexpr const char* kApproachAvailable = "Position on intercept with the ILS";
 int AltitudeIndex(int feet) { return feet == 25000 ? 2 : feet == 15000 ? 1 : 0; }
 // Typed text as a number; text that is none ("nan" and "inf" included) gives 0.
 double NumberOf(const std::string& text) {
@@ -170,13 +178,13 @@ void RepoEditor::Open() {
         Slot(kTakeOffText) = "No MCDU T/O position data available\nto perform a take off reset\nPlease enter a departure runway in the MCDU";
     }
     if (record_.TocAvailable) {
-        Slot(kCruiseText) = "Position reset to just after the T/C waypoint";
+        Slot(kCruiseText) = kCruiseAvailable;
         enabled_[kCruise - kFirstId] = true;
     } else {
         Slot(kCruiseText) = "No T/C waypoint found in the flight plan\nPlease enter all required performance data\nand route data to cause a T/C";
     }
     if (record_.TodAvailable) {
-        Slot(kTodText) = "Position reset to the wyapoint before the T/D waypoint";
+        Slot(kTodText) = kTodAvailable;
         enabled_[kTod - kFirstId] = true;
     } else {
         Slot(kTodText) = "No MCDU T/D waypoint data\nPlease enter all required performance data\nand route data to cause a T/D";
@@ -188,7 +196,7 @@ void RepoEditor::Open() {
         ils_[1] = ils.longitude;
         ils_[2] = ils.altitude;
         ils_[3] = ils.heading;
-        Slot(kApproachText) = "Position on intercept with the ILS";
+        Slot(kApproachText) = kApproachAvailable;
         enabled_[kApproach - kFirstId] = true;
     } else {
         Slot(kApproachText) = "No MCDU Arrival runway data available\nto perform an approach reposition\nPlease enter an arival runway in the MCDU\nor enter an ILS ident on the MCDU RAD NAV page";
@@ -366,6 +374,8 @@ void RepoEditor::Cruise() {
         message_ = {"Unable to Reposition A/C\nFMC program Ptr is NULL", "CRepoDlg::OnTocRepo"};
         return;
     }
+    if (RefusedWithoutEngines(kCruiseText, "Cruise Reposition")) return;
+    Slot(kCruiseText) = kCruiseAvailable;
     const int count = LimitInt(0, record_.WaypointCount, static_cast<std::int32_t>(sources_.Waypoints.size()));
     for (int i = 0; i < count; ++i) {
         const PlanWaypoint& w = sources_.Waypoints[i];
@@ -385,6 +395,8 @@ void RepoEditor::Cruise() {
 }
 
 void RepoEditor::Tod() {
+    if (RefusedWithoutEngines(kTodText, "T/D Reposition")) return;
+    Slot(kTodText) = kTodAvailable;
     double tod[5] = {};
     if (!sources_.Tod || !sources_.Tod(tod)) {
         message_ = {"Unable to Reposition A/C", "CRepoDlg::OnTodRepo"};
@@ -403,6 +415,8 @@ void RepoEditor::Tod() {
 
 void RepoEditor::Approach() {
     if (!ilsValid_) return;
+    if (RefusedWithoutEngines(kApproachText, "Approach Reset")) return;
+    Slot(kApproachText) = kApproachAvailable;
     // At the intercept's height, on the ILS's geometry, whatever the
     // altimeter's setting.
     FillAir(ils_[0], ils_[1], ils_[3], ils_[2], 121.0, Placing::kAtHeight);
@@ -424,14 +438,21 @@ bool RepoEditor::AnyEngineRunning() const {
            GetField<std::uint8_t>(record_.Block, engines_out::kEngine2Running);
 }
 
-void RepoEditor::InAir() {
+bool RepoEditor::RefusedWithoutEngines(int textId, const char* choice) {
     // Put into the air without an engine running the aircraft would glide
-    // down from the reset: refused, and nothing is left to confirm.
-    if (!AnyEngineRunning()) {
-        Unprepared();
-        Slot(kInAirText) = kNoEnginesText;
-        return;
-    }
+    // down from the reset: refused, and nothing (not an earlier choice
+    // either) is left to confirm.
+    if (AnyEngineRunning()) return false;
+    Unprepared();
+    if (textId)
+        Slot(textId) = NoEnginesText(choice);
+    else
+        message_ = {NoEnginesText(choice), "Repositions"};
+    return true;
+}
+
+void RepoEditor::InAir() {
+    if (RefusedWithoutEngines(kInAirText, "In Air")) return;
     Slot(kInAirText) = kInAirTexts[AltitudeIndex(chosenAltitude_)];
     const int i = AltitudeIndex(chosenAltitude_);
     // Put where the altimeter reads the altitude the FCU is set to, whatever
@@ -460,6 +481,8 @@ void RepoEditor::OnGround() {
 
 void RepoEditor::CruiseWaypoint(int index) {
     if (index < 0 || index >= static_cast<int>(cruise_.size())) return;
+    // The waypoint list has no text of its own: the refusal is a message.
+    if (RefusedWithoutEngines(0, "the waypoint")) return;
     air_ = cruise_[index];
     RepoResult& r = record_.Result;
     r.Altitude = cruiseAltitudes_[index] * kFeetPerMetre;
@@ -488,6 +511,7 @@ void RepoEditor::Position(const std::string& latitude, const std::string& longit
 
 bool RepoEditor::Confirm() {
     if (kind_ == kNone) return false;
+    if (record_.Confirmed) record_.Confirmed();
     RepoResult& r = record_.Result;
     if (kind_ == kGround || kind_ == kTakeOffPosition) {
         r.GroundRequested = 1;

@@ -93,6 +93,9 @@ private:
     // Nothing prepared: "Confirm" disabled, the details empty.
     void Unprepared();
     bool AnyEngineRunning() const;
+    // A reset into the air with both engines stopped: refused with its
+    // reason in the text `textId` (a message box for 0), nothing prepared.
+    bool RefusedWithoutEngines(int textId, const char* choice);
     // Where an air record puts the aircraft: at the height given (the ILS
     // intercept's, the present one), or where the captain's altimeter reads
     // the altitude given (In Air's, the plan's levels).

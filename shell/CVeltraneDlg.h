@@ -303,6 +303,16 @@ public:
     void ReleasePosition();
     // On its wheels at less than 1 m/s over the ground.
     bool StandingStill() const;
+    // Off its wheels, above the terrain.
+    bool InFlight() const;
+    // The message that refuses a quick start that fits only the ground, in
+    // flight; null when the choice may be made.
+    const char* QuickStartRefusedInFlight(int choice) const;
+    // After Engines: which master switch keeps an engine from starting.
+    void SayWhatTheEngineStartNeeds();
+    // Where the aircraft is for one of its initial conditions: the request
+    // the flight model takes at its next free step, else the published field.
+    double PresentPlace(int initialCondition, std::size_t published) const;
     // From CRASHED back to RUNNING, unfrozen, the position released; nothing in any other state.
     void RecoverFromCrash();
     void LogReposition(const char* what);

@@ -14,6 +14,7 @@
 #include "CVeltraneDlg.h"
 
 #include <csignal>
+#include "EnginePanelFields.h"
 #include "EnvironmentModel.h"
 #include "FlightModelOutputArea.h"
 #include "FuelSystemOut.h"
@@ -252,7 +253,7 @@ void CVeltraneDlg::OnAirportInit() {
         // and in its modes at the airport's height: it is put on the ground
         // there as On Ground puts it, parked, and waits for RUN.
         simManager_->RepositionOnGround({record.latitude, record.longitude,
-                                         ShellField::Get<double>(block_, flight_model_out::kPubHeading),
+                                         PresentPlace(GenericBlock::kIcHeading, flight_model_out::kPubHeading),
                                          record.elevation + 4.0,
                                          ShellField::Get<double>(block_, fuel_system_out::kFuelQuantity), -100.0});
         RepoResult ground{};
@@ -279,6 +280,16 @@ void CVeltraneDlg::OnQuickStart() {
         return;
     }
     if (result == InstructorDialogs::kCancel) return;
+    // ALL, At Gate and the cockpit presets set the aircraft up as it stands
+    // at the gate: the cockpit's reset puts the gear lever down, sets the
+    // parking brake and the FCU's gate values, ALL puts the flight
+    // management back to PREFLIGHT, At Gate stops the engines. In flight
+    // that would end the flight: they are refused there, and the quick
+    // starts that fit the air (Engines, APU, ADIRU) are offered instead.
+    if (const char* refusal = QuickStartRefusedInFlight(record.Choice)) {
+        ShowMessage(refusal, "Veltrane", MainDialogView::kInformation);
+        return;
+    }
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
     if (!phase) phase = &simManager_->GetPhaseOfFlight();
     switch (record.Choice) {
@@ -286,7 +297,10 @@ void CVeltraneDlg::OnQuickStart() {
             simManager_->RequestFastApuStart();
             cockpitManager_.SetLightSwitchesOn();
             break;
-        case QuickStartData::kEngines: simManager_->RequestFastEngineStart(); break;
+        case QuickStartData::kEngines:
+            simManager_->RequestFastEngineStart();
+            SayWhatTheEngineStartNeeds();
+            break;
         case QuickStartData::kAdiru: simManager_->RequestFastAlign(); break;
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround: simManager_->RequestSystemsReset(); break;
@@ -308,6 +322,48 @@ void CVeltraneDlg::OnQuickStart() {
             break;
         default: break;
     }
+}
+
+bool CVeltraneDlg::InFlight() const {
+    // Before its first step the model has put nothing on the gear nor above
+    // the terrain yet (both read 0): that aircraft stands where START put it.
+    return block_ && !ShellField::Byte(block_, undercarriage_fields::kOnGround) &&
+           ShellField::Get<double>(block_, terrain_out::kHeightAboveTerrain) > 1.0;
+}
+
+const char* CVeltraneDlg::QuickStartRefusedInFlight(int choice) const {
+    if (!InFlight()) return nullptr;
+    switch (choice) {
+        case QuickStartData::kAll:
+            return "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, gear lever "
+                   "down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air use Engines, APU or "
+                   "ADIRU";
+        case QuickStartData::kAtGate:
+            return "Not available during flight\nAt Gate is the turn-around state at the gate: engines stopped,\n"
+                   "parking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU";
+        case QuickStartData::kCockpitFlight:
+        case QuickStartData::kCockpitGround:
+            return "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\nparking "
+                   "brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, APU or ADIRU";
+        default: return nullptr;
+    }
+}
+
+void CVeltraneDlg::SayWhatTheEngineStartNeeds() {
+    // The quick start runs an engine only with its master switch ON, and
+    // leaves the switches where they stand.
+    if (!block_) return;
+    bool off[2];
+    for (int e = 0; e < 2; ++e)
+        off[e] = !ShellField::Byte(block_, engine_panel_fields::ForEngine(engine_panel_fields::kMasterLever, e));
+    if (!off[0] && !off[1]) return;
+    const std::string text =
+        off[0] && off[1]
+            ? std::string("ENG 1 and ENG 2 MASTER switches are OFF: neither engine starts.\nSet them ON on the "
+                          "engine start panel,\nthen choose Engines again")
+            : std::string("ENG ") + (off[0] ? "1" : "2") + " MASTER switch is OFF: that engine does not start.\n"
+                  "Set it ON on the engine start panel,\nthen choose Engines again";
+    ShowMessage(text.c_str(), "Veltrane", MainDialogView::kInformation);
 }
 
 void CVeltraneDlg::OnGroundServices() {
@@ -458,10 +514,18 @@ void CVeltraneDlg::RecoverFromCrash() {
     if (view_) view_->EnableControl(kLoadButton, true);
 }
 
+double CVeltraneDlg::PresentPlace(int initialCondition, std::size_t published) const {
+    const double now = ShellField::Get<double>(block_, published);
+    return simManager_ ? simManager_->PendingOr(initialCondition, now) : now;
+}
+
 void CVeltraneDlg::OnRepositions() {
     if (!block_ || !simManager_) return;
-    RecoverFromCrash();
+    // Opened from CRASHED the simulator stays there, frozen, until a choice
+    // is confirmed: a Cancel would otherwise run the crashed aircraft on
+    // into its crash again, and a Save write it as it lies.
     RepoDialogData record;
+    record.Confirmed = [this] { RecoverFromCrash(); };
     record.Models = &aircraftModel_;
     record.Sim = simManager_.get();
     record.Block = block_;
@@ -472,10 +536,13 @@ void CVeltraneDlg::OnRepositions() {
                               (fmgsPhase == 0 || fmgsPhase == 1);
     record.TocAvailable = fmc && fmc->HasToc();
     record.TodAvailable = fmc && fmc->HasTod();
-    record.Heading = ShellField::Get<double>(block_, flight_model_out::kPubHeading);
-    record.Latitude = ShellField::Get<double>(block_, flight_model_out::kLatitude);
-    record.Longitude = ShellField::Get<double>(block_, flight_model_out::kLongitude);
-    record.Altitude = ShellField::Get<double>(block_, kRepositionAltitudeField);
+    // Where the aircraft is: a placement the flight model has not taken yet
+    // (the start runway until the first RUN, a loaded situation) before
+    // what it publishes.
+    record.Heading = PresentPlace(GenericBlock::kIcHeading, flight_model_out::kPubHeading);
+    record.Latitude = PresentPlace(GenericBlock::kIcLatitude, flight_model_out::kLatitude);
+    record.Longitude = PresentPlace(GenericBlock::kIcLongitude, flight_model_out::kLongitude);
+    record.Altitude = PresentPlace(GenericBlock::kIcAltitude, kRepositionAltitudeField);
     record.Mass = ShellField::Get<double>(block_, flight_model_out::kTotalMass);
     record.Speed = ShellField::Get<double>(block_, kRepositionSpeedField);
     record.GroundAltitude = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
@@ -488,6 +555,7 @@ void CVeltraneDlg::OnRepositions() {
     if (result == InstructorDialogs::kNotAvailable) {
         // Without the reposition dialog the one reposition offered is back
         // onto the start runway, which also ends a crash.
+        RecoverFromCrash();
         PlaceAtStartPosition();
         SetCrashHoldOff(1000);
         const std::string text = "The reposition dialog is not available yet:\nthe aircraft is back on the ground at " +

@@ -351,9 +351,11 @@ void FmgsScenarioSections::ReadSections(SettingsFileClass& file) {
     // In flight the present CG is the weight-and-balance computer's, which
     // reaches the flight management over its bus some steps later: the plans
     // take the one its fit gives with the tanks the load has filled, so that
-    // the Save made before RUN writes what the one after it does.
+    // the Save made before RUN writes what the one after it does. A computer
+    // not yet powered (the narrow-body one before an engine runs) gives the
+    // one it publishes once it is; the plans keep it while it publishes none.
     void* block = fmc_.GetBlock();
-    const double cg = block && wbc_ ? wbc_->GetPublishedCg() : 0.0;
+    const double cg = block && wbc_ ? wbc_->GetPoweredCg() : 0.0;
     // The phase each plan's weights were computed in.
     int plan = 0;
     for (CDualFmc::Plan* p : {&fmc_.Active(), &fmc_.Secondary()}) {

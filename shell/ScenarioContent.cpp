@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 
 #include "FlightModelOutputArea.h"
@@ -188,6 +189,23 @@ std::string ScenarioContent::Shown(std::string_view value) {
     constexpr std::size_t kShownLength = 40;
     if (value.size() <= kShownLength) return std::string(value);
     return std::string(value.substr(0, kShownLength)) + "... (" + std::to_string(value.size()) + " characters)";
+}
+
+std::string ScenarioContent::UnderTheGround() const {
+    const Section* aircraft = FirstWhole(sections_, "AIRCAFT");
+    const Section* environment = FirstWhole(sections_, "ENVIROMENT");
+    if (!aircraft || !environment) return {};
+    std::string_view text;
+    double altitude = 0.0, ground = 0.0;
+    if (!FirstValue(aircraft->lines, "ALT", text) || !ParseNumber(text, altitude)) return {};
+    if (!FirstValue(environment->lines, "TERRAIN", text) || !ParseNumber(text, ground)) return {};
+    if (FirstValue(aircraft->lines, "GND", text) && (Upper(text) == "TRUE" || text == "1")) return {};
+    if (altitude >= ground) return {};
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%.1f", ground - altitude);
+    return "[AIRCAFT] ALT = " + SixDecimals(altitude) + " lies " + depth +
+           " m under the ground, [ENVIROMENT] TERRAIN = " + SixDecimals(ground) +
+           ": the aircraft cannot fly from there (GND = FALSE)";
 }
 
 bool ScenarioContent::HasSection(const std::string& name) const {

@@ -45,6 +45,9 @@ public:
     const std::string& GetHeaderLine() const { return header_; }
     const std::vector<Section>& GetSections() const { return sections_; }
     bool HasSection(const std::string& name) const;
+    // After Check: why a situation in the air (GND FALSE) cannot be put
+    // where its ALT is, under its ground (its TERRAIN); empty when it can.
+    std::string UnderTheGround() const;
     // One line per section dropped or value changed.
     const std::vector<std::string>& GetProblems() const { return problems_; }
 

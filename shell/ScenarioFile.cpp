@@ -314,6 +314,14 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
         return !owner || owner->CheckSection(name, lines, problem);
     });
 
+    // In the air under its ground the aircraft would trim there until the
+    // reset's time-out and crash, or hold there frozen: the file is refused.
+    const std::string underground = content.UnderTheGround();
+    if (!underground.empty()) {
+        Message(std::string(kReadFailed) + "\n" + shown + "\n" + underground, kLoadCaption);
+        return false;
+    }
+
     // The readers see only what passed.
     const std::string copy = WriteTemporaryCopy(content.Render(), error);
     if (copy.empty()) {

@@ -365,6 +365,11 @@ void SimManager::SetInitialCondition(int index, double value) {
     }
 }
 
+double SimManager::PendingOr(int index, double now) const {
+    const ::InitialConditionRecord* r = control_ ? control_->InitialCondition(index) : nullptr;
+    return r && r->valid ? FiniteOr(r->value, now) : now;
+}
+
 void SimManager::RepositionInAir(const AirRepositionRecord& r) {
     if (!HaveBlock("SimManager::RepositionInAir", kIdReposition)) return;
     BeginReset();
@@ -439,10 +444,7 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     // altitude, speed and heading that RUN applies, the instructor's weights
     // while frozen) is what the next step starts from: it is written in place
     // of the output it will replace, as it was asked for.
-    auto pending = [this](int index, double now) {
-        const ::InitialConditionRecord* r = control_->InitialCondition(index);
-        return r && r->valid ? FiniteOr(r->value, now) : now;
-    };
+    auto pending = [this](int index, double now) { return PendingOr(index, now); };
     const bool toGround = control_->groundReposition != 0;
     // A loaded situation waiting for RUN stands where the file put it.
     const bool gearOnGround = GetField<std::uint8_t>(block_, undercarriage_fields::kOnGroundSaved) != 0;
@@ -572,12 +574,14 @@ bool SimManager::ReadAircraftSection(const char* path) {
         const double value = GetField<double>(block_, offset);
         return FiniteOr(value, fallback);
     };
+    // Where it is to be, while a placement waits for the flight model (the
+    // start position before the first RUN).
     if (!haveAircraft) {
-        alt = now(flight_model_out::kAltitude, alt);
+        alt = PendingOr(kIcAltitude, now(flight_model_out::kAltitude, alt));
         spd = now(flight_model_out::kTrueAirspeed, spd);
-        hdg = now(flight_model_out::kPubHeading, hdg);
-        lat = now(flight_model_out::kLatitude, lat);
-        lon = now(flight_model_out::kLongitude, lon);
+        hdg = PendingOr(kIcHeading, now(flight_model_out::kPubHeading, hdg));
+        lat = PendingOr(kIcLatitude, now(flight_model_out::kLatitude, lat));
+        lon = PendingOr(kIcLongitude, now(flight_model_out::kLongitude, lon));
         fuel = now(fuel_system_out::kFuelQuantity, fuel);
         stab = now(flight_control_surfaces::kStabiliserTrim, stab);
         fuelUsed = now(engines_out::kFuelUsed, fuelUsed);

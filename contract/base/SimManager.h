@@ -101,6 +101,12 @@ public:
     bool IsFrozen(int kind) const;
     // Index 1 to 15; other indices change nothing.
     void SetInitialCondition(int index, double value);
+    // What the next step starts from for initial condition `index`: the
+    // request the models have not taken yet, else `now` (the published
+    // output it will replace). The flight model takes a placement at its
+    // next free step and publishes nothing while frozen, so until the first
+    // RUN the start position is only here.
+    double PendingOr(int index, double now) const;
 
     void RepositionInAir(const AirRepositionRecord& record);
     void RepositionOnGround(const GroundRepositionRecord& record);

@@ -208,7 +208,6 @@ inline constexpr std::size_t kTransitionAltitude =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, transitionAltitude);
 inline constexpr std::size_t kMinimumDescent = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, mda);  // f32
 inline constexpr std::size_t kDecisionHeight = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, dh);  // f32
-inline constexpr std::size_t kFmsSpeed = FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget);  // f32
 // f32
 inline constexpr std::size_t kFmsVerticalDeviation =
     FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, verticalDeviation);

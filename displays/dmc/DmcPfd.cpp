@@ -149,11 +149,11 @@ void DmcPfd::WriteFcuTargets() {
     r.zero208 = 0;
     r.byte209 = r.speedTargetManaged = Byte(block_, kManagedSpeed);
     r.byte221 = Byte(block_, kByte96996);
-    const std::int32_t phase = Int(block_, phase_of_flight::kFmgsPhase);
-    if (Byte(block_, kManagedSpeed) && (phase == 6 || phase == 7))
-        r.fcuSpeed = SaturateU16(Float(block_, kFmsSpeed));
-    else
-        r.fcuSpeed = SaturateU16(Double(block_, kFcuSpeed));
+    // The target the autothrust flies: the FCU's, which with the speed
+    // managed is the flight management's target of the phase and, in the
+    // approach and the go-around, of the flap configuration. The flight
+    // management's approach speed (VAPP) is no target before FULL.
+    r.fcuSpeed = SaturateU16(Double(block_, kFcuSpeed));
 }
 
 void DmcPfd::WriteTrack() {

@@ -182,15 +182,22 @@ bool CWayPoint::RestoreLine(const char* text, bool endRecord) {
     SetAltConstraintKind(kind);
     SetPhase(phase);
     SetType(type);
-    if (ReadDouble(f[8], &altitude)) {
+    const bool altitudeRead = ReadDouble(f[8], &altitude);
+    if (altitudeRead) {
         const int metres = static_cast<int>(Limit(0.0, altitude, kMaxAltitude));
         if (metres > 0) SetTgtAlt(static_cast<double>(metres));
     }
     double field[kFullFields] = {};
     bool present[kFullFields] = {};
     for (int i = kShortFields; i < n && i < kFullFields; ++i) present[i] = ReadDouble(f[i], &field[i]);
-    if (kind >= CSTR_ABOVE && kind <= CSTR_BELOW && present[11])
+    // A runway's field 11 is its geometry: its AT constraint (the threshold,
+    // at or below sea level too) is the target altitude that field 8 holds.
+    if (IsRunwayType(type)) {
+        if ((kind == CSTR_AT || kind == CSTR_SPD_AT) && altitudeRead && std::fabs(altitude) <= kMaxAltitude)
+            SetConstraintAlt(altitude);
+    } else if (kind >= CSTR_ABOVE && kind <= CSTR_BELOW && present[11]) {
         SetConstraintAlt(Limit(-1000.0, field[11], CWayPoint::kNoConstraintAltitude));
+    }
     SetName(f[2]);
     SetAirway(f[1]);
     SetLatitude(latitude);
@@ -198,6 +205,10 @@ bool CWayPoint::RestoreLine(const char* text, bool endRecord) {
     core_.dataBaseIndex = index;
     if (ReadDouble(f[9], &speed) && speed > 0.0 && speed <= kMaxSpeed) {
         if (kind >= CSTR_SPD_ABOVE && kind <= CSTR_SPD_ONLY) SetSpeedConstraint(speed);
+        // The ILS intercept point flies the approach speed it was built with,
+        // which its target speed carries (set before any prediction, at no
+        // altitude): the predictions of the approach run on from it.
+        else if (type == ILS_INCPT_WAYPOINT && speed >= 1.0) SetTgtVtas(speed);
         SetTgtSpeed(speed);
     }
     if (IsHoldType()) {

@@ -119,6 +119,8 @@ public:
         double Latitude;   // degrees
         double Longitude;  // degrees
     };
+    // A T/C (T/D) ahead in the plan: in any slot after the FROM waypoint,
+    // the TO waypoint's too, which the leg being flown ends at.
     bool HasToc();
     bool HasTod();
     // Sequences the plan until the waypoint before the named cruise waypoint is FROM.

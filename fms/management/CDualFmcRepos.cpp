@@ -64,8 +64,8 @@ void CDualFmc::MakeRouteFileName(char* out, int capacity) {
                   PhaseFileName(phase), to, static_cast<unsigned>(frameCounter_));
 }
 
-bool CDualFmc::HasToc() { return active_->route.GetTocSlot() > 1; }
-bool CDualFmc::HasTod() { return active_->route.GetTodSlot() > 1; }
+bool CDualFmc::HasToc() { return active_->route.GetTocSlot() > 0; }
+bool CDualFmc::HasTod() { return active_->route.GetTodSlot() > 0; }
 
 void CDualFmc::RunOutputPass() {
     LateralSteering();
@@ -140,8 +140,10 @@ bool CDualFmc::JumpTo(const char* name) {
 }
 
 bool CDualFmc::JumpToTod() {
+    // A T/D that is the TO waypoint has the FROM waypoint before it: nothing
+    // is sequenced.
     const int slot = active_->route.GetTodSlot();
-    const CWayPoint* before = slot > 1 ? GetWayPointCopy(slot - 1) : nullptr;
+    const CWayPoint* before = slot > 0 ? GetWayPointCopy(slot - 1) : nullptr;
     return before && SequenceToBefore(*before, "CDualFmc::JumpToTod", " T/D", true);
 }
 
@@ -179,7 +181,11 @@ bool CDualFmc::GetTodRepositionData(RepositionData* out) {
     const CWayPoint* w = slot > 0 ? active_->route.GetWayPoint(slot - 1) : nullptr;
     const CWayPoint* tod = slot > 0 ? active_->route.GetWayPoint(slot) : nullptr;
     if (!w || !tod) return false;
-    const double leg = FiniteOr(tod->GetLegDistance(), 0.0);
+    // The leg from the waypoint before the T/D. A T/D that is the TO
+    // waypoint has its leg distance measured from the aircraft: half of
+    // that, laid off from the FROM waypoint, fell short of half the leg.
+    const LonLat from = w->GetPosition(), to = tod->GetPosition();
+    const double leg = FiniteOr(slot == 1 ? GetGreatCircleDistance(&from, &to) : tod->GetLegDistance(), 0.0);
     return FillReposition(*w, FiniteOr(w->GetTgtAlt(), 0.0), std::min(leg / 2.0, leg - kTodLeadDistance), out);
 }
 

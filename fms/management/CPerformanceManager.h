@@ -153,6 +153,8 @@ public:
     void SetZeroFuelWeightCg(double percent);
     void SetGrossWeight(double tonnes);
     void SetGrossWeightCg(double percent);
+    // The plan's CG: the sensed CG plus the offset of the CG entered; it
+    // stands while the bus carries no CG.
     void UpdateGrossWeightCg();
     double GetZeroFuelWeight() const { return zfw_; }
     double GetTakeOffWeight() const;
@@ -169,6 +171,7 @@ public:
     static bool BurnsGrossWeight(std::uint32_t fmgsPhase);
     void WeightsFromFuelPlan();
     void DefaultWeights();
+    double SensedCg();
     double EstimateFuelFromDistance();
     // ZFW, fuel, gross weight, landing weight, entered block fuel, ZFW plus fuel.
     void CopyWeightRecord(double out[6]) const;
@@ -587,6 +590,8 @@ private:
     double zfwPlusFuel_ = 0.0;
     double previousGrossWeight_ = 0.0;
     double cgOffset_ = 0.0;
+    bool cgOffsetPending_ = false;  // a CG entered before any was sensed
+    double sensedCg_ = 0.0;         // the last CG the bus carried, 0 before any
 
     // Fuel flow by waypoint phase 0..8 and the any-other value, and the scale.
     double phaseFlow_[10] = {};

@@ -107,7 +107,16 @@ int CPerformanceManager::GetDescentStartSlot() const {
     if (!route_) return 1;
     const int toc = route_->GetFirstSlotOfType(TOC_WAYPOINT);
     if (toc > 0) return toc;
-    return std::max(1, route_->GetLastSlotOfType(SID_WAYPOINT));
+    const int sid = route_->GetLastSlotOfType(SID_WAYPOINT);
+    if (sid >= 1) return sid;
+    // In the cruise with no T/C and no SID waypoint ahead, the search goes
+    // back to the FROM waypoint: once the last cruise waypoint is sequenced
+    // the T/D lies on the leg being flown, and a search that stopped at the
+    // TO waypoint found no T/D there. Every recompute of the cruise then
+    // took the T/D out of the plan, turned the waypoints after it into
+    // descent waypoints with their altitudes as the FMS target, and on a
+    // route of less than 200 NM the short-flight descent followed at once.
+    return Phase() == CPhaseOfFlight::FMS_POF_CRUISE ? 0 : 1;
 }
 
 int CPerformanceManager::GetDescentEndSlot() const {
@@ -383,7 +392,18 @@ void CPerformanceManager::DoDescentPredictions2() {
         before = route_->GetWorkWayPoint();
     }
     log_.Log("        Waypoint Before TOD is %s ", before->GetIdent());
-    const double course = before->GetCourse();
+    double course = before->GetCourse();
+    LonLat from = before->GetPosition();
+    // A T/D on the leg being flown: that leg is measured from where the
+    // route measures its first leg (the aircraft, in flight), and so is the
+    // distance forward to the T/D. Taken from the FROM waypoint, the T/D
+    // came as far short of its place as the aircraft had flown of the leg.
+    const CWayPoint* to = todSlot == 1 ? route_->GetWayPoint(1) : nullptr;
+    if (to) {
+        from = route_->FirstLegStart();
+        const LonLat toPosition = to->GetPosition();
+        course = GetCourseRad(&from, &toPosition, 1) * navgeog::kRadToDeg;
+    }
     if (todSlot < 1) {
         SetHelpText("No descent profile::Slot <1");
     } else {
@@ -391,7 +411,6 @@ void CPerformanceManager::DoDescentPredictions2() {
         log_.Log("        Distance in last leg is %10.2f m", before->GetDistanceToNext());
         log_.Log("        Distance fwd to TOD is %10.2f m UNLIMITED", todDistanceForward_);
         log_.Log("        Distance fwd to TOD is %10.2f m", forward);
-        const LonLat from = before->GetPosition();
         LonLat position{};
         if (ComputeDestination(&from, course, forward, &position) && std::isfinite(position.latitude) &&
             std::isfinite(position.longitude)) {

@@ -23,6 +23,7 @@ bool Usable(double v) { return std::isfinite(v) && v >= 0.0; }
 void CPerformanceManager::DefaultWeights() {
     zfw_ = kDefaultZfw;
     fuel_ = grossWeight_ = landingWeight_ = enteredBlock_ = cgOffset_ = 0.0;
+    cgOffsetPending_ = false;
 }
 
 void CPerformanceManager::SetZeroFuelWeight(double tonnes) {
@@ -46,16 +47,36 @@ void CPerformanceManager::SetGrossWeight(double tonnes) {
     fmc_->GrossWeightValid = 1;
 }
 
+// The sensed CG: the weight-and-balance computer's, which the input block
+// holds as 0 while the bus carries none (the narrow-body computer is
+// unpowered while no engine runs or starts). 0 is no CG: the last one the
+// bus carried stands for it, 0 before any.
+double CPerformanceManager::SensedCg() {
+    const double bus = FiniteOr(fmc_->FmsInput.centreOfGravity);
+    if (bus != 0.0) sensedCg_ = bus;
+    return sensedCg_;
+}
+
 void CPerformanceManager::SetGrossWeightCg(double percent) {
     if (!fmc_ || !std::isfinite(percent)) return;
-    cgOffset_ = percent - FiniteOr(fmc_->FmsInput.centreOfGravity);
+    const double sensed = SensedCg();
+    // Entered before any CG was sensed, the entry is the plan's CG until
+    // one is, and then its offset from that one.
+    cgOffsetPending_ = sensed == 0.0;
+    cgOffset_ = cgOffsetPending_ ? 0.0 : percent - sensed;
+    fmc_->GrossWeightCg = percent;
     UpdateGrossWeightCg();
     UpdateWeightsFromFuel();
 }
 
 void CPerformanceManager::UpdateGrossWeightCg() {
     if (!fmc_) return;
-    fmc_->GrossWeightCg = FiniteOr(fmc_->FmsInput.centreOfGravity) + cgOffset_;
+    const double sensed = SensedCg();
+    if (sensed != 0.0) {
+        if (cgOffsetPending_) cgOffset_ = FiniteOr(fmc_->GrossWeightCg) - sensed;
+        cgOffsetPending_ = false;
+        fmc_->GrossWeightCg = sensed + cgOffset_;
+    }
     fmc_->GrossWeightCgValid = 1;
 }
 

@@ -171,6 +171,11 @@ double KTP0001_02_Wbc::GetPublishedCg() const {
     return bus_->ReadSignal(kCgSignal, value, 1) && std::isfinite(value) ? value : 0.0;
 }
 
+double KTP0001_02_Wbc::GetPoweredCg() const {
+    if (block_ && family_ == Family::kNarrowBody) return kFixedCg;
+    return GetPublishedCg();
+}
+
 void KTP0001_02_Wbc::Output(bool power, bool report) {
     const bool weight = bus_->WriteValue(kWeightSignal, grossWeight_, 1, kLri, 0);
     const bool cg = bus_->WriteValue(kCgSignal, cg_, 1, kLri, 0);

@@ -47,6 +47,9 @@ public:
     // then unpowered), and for the Z28 family, which publishes nothing after
     // its first output, the value the bus holds.
     double GetPublishedCg() const;
+    // The same once the computer is powered: the narrow-body family's 35 %
+    // also while no engine runs or starts.
+    double GetPoweredCg() const;
 
 private:
     void GroundZ26();

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -135,6 +136,70 @@ TEST_F(RepoEditorTest, InAirIsRefusedWithBothEnginesStopped) {
     e.InAir();
     EXPECT_TRUE(e.IsEnabled(E::kConfirm));
     EXPECT_NE(e.Text(E::kInAirText).find("Requires engines to be running"), std::string::npos);
+}
+
+// Every reset into the air refuses an aircraft with both engines stopped as
+// In Air does: the reason where the choice shows its text (a message for a
+// cruise waypoint, whose list has none), nothing left to confirm, not an
+// earlier choice either; with an engine running it is prepared, and its
+// text is the offer again.
+TEST_F(RepoEditorTest, EveryResetIntoTheAirIsRefusedWithBothEnginesStopped) {
+    RepoSources sources;
+    sources.Tod = [](double out[5]) {
+        const double tod[5] = {7620.0, 230.0, 90.0, 50.0, 5.0};
+        for (int i = 0; i < 5; ++i) out[i] = tod[i];
+        return true;
+    };
+    sources.IlsIntercept = [](IlsInterceptPosition& out) {
+        out = {51.47, -0.3, 3000 * 0.3048, 270.0};
+        return true;
+    };
+    sources.Waypoints.resize(1);
+    PlanWaypoint& w = sources.Waypoints[0];
+    w.Exists = true;
+    w.Phase = 3;
+    std::snprintf(w.Name, sizeof w.Name, "CRZ");
+    w.TgtAlt = 7620.0;
+    w.TgtVtas = 230.0;
+    w.TgtCas = 130.0;
+    record_.WaypointCount = 1;
+    record_.TocAvailable = record_.TodAvailable = 1;
+    const struct {
+        const char* name;
+        std::function<void(E&)> choose;
+        int text;  // 0: a message box
+        const char* offer;
+    } resets[] = {
+        {"Cruise Reposition", [](E& e) { e.Cruise(); }, E::kCruiseText, "Position reset to just after the T/C waypoint"},
+        {"T/D Reposition", [](E& e) { e.Tod(); }, E::kTodText, "Position reset to the wyapoint before the T/D waypoint"},
+        {"Approach Reset", [](E& e) { e.Approach(); }, E::kApproachText, "Position on intercept with the ILS"},
+        {"the waypoint", [](E& e) { e.CruiseWaypoint(0); }, 0, nullptr},
+    };
+    for (const auto& c : resets) {
+        SCOPED_TRACE(c.name);
+        SetField<std::uint8_t>(Block(), engines_out::kEngine1Running, 0);
+        SetField<std::uint8_t>(Block(), engines_out::kEngine2Running, 0);
+        E& e = Open(sources);
+        e.OnGround();
+        c.choose(e);
+        const std::string said = c.text ? e.Text(c.text) : e.PendingMessage().Text;
+        EXPECT_EQ(said, std::string("Both engines are stopped: no reset into the air.\nStart the engines first (Quick "
+                                    "Start, Engines),\nthen choose ") +
+                            c.name + " again");
+        EXPECT_FALSE(e.IsEnabled(E::kConfirm));
+        EXPECT_EQ(e.PreparedKind(), E::kNone);
+        EXPECT_FALSE(e.Enter());
+        EXPECT_EQ(sim_.GetStateWord(), 0) << "no reposition handed over";
+        e.ClearMessage();
+        SetField<std::uint8_t>(Block(), engines_out::kEngine1Running, 1);
+        c.choose(e);
+        EXPECT_TRUE(e.IsEnabled(E::kConfirm));
+        EXPECT_EQ(e.PreparedKind(), E::kAir);
+        if (c.text) {
+            EXPECT_EQ(e.Text(c.text), c.offer);
+        }
+        EXPECT_EQ(e.PendingMessage().Text, "");
+    }
 }
 
 // Take Off Position stands the aircraft at the runway's own elevation, on

@@ -21,6 +21,8 @@
 #include "PhaseOfFlightOut.h"
 #include "QuickStartData.h"
 #include "RepoDialogData.h"
+#include "RepoDialogSources.h"
+#include "RepoEditor.h"
 #include "RealTimeLoop.h"
 #include "ScenarioFile.h"
 #include "ShellFields.h"
@@ -137,7 +139,9 @@ TEST_F(InstructorCommandsTest, QuickStartChoicesRequestTheirQuickStarts) {
         EXPECT_EQ(Control().quickApuStart, c.apu) << c.choice;
         EXPECT_EQ(Control().systemsReset, c.reset) << c.choice;
     }
-    // Cancelled: nothing, whatever the choice says.
+    // Cancelled: nothing, whatever the choice says. (Engines above, with the
+    // masters OFF before any step, said so.)
+    view_.messages.clear();
     Control().quickApuStart = 0;
     dialogs_.result = InstructorDialogs::kCancel;
     dialogs_.quickStart = [](QuickStartData& r) { r.Choice = QuickStartData::kApu; };
@@ -420,6 +424,53 @@ TEST_F(InstructorCommandsTest, RepositionsWhileCrashedGoBackToRunningWithoutAFli
     EXPECT_EQ(Field<std::uint8_t>(block_, ShellField::kRepositionByte), 0);
 }
 
+// Opened from CRASHED, Repositions leaves the simulator crashed and frozen
+// until a choice is confirmed: a Cancel (after a greyed choice, say) lets no
+// step run the aircraft on into its crash; a confirmed On Ground recovers
+// from the crash and runs its reset.
+TEST_F(InstructorCommandsTest, RepositionsOpenedWhileCrashedChangeNothingUntilAChoiceIsConfirmed) {
+    Steps(CVeltraneDlg::kFirstFullStep);  // the steps of the start-up, and the freeze of the first
+    if (State() == 2) dialog_->OnStateButton();
+    ASSERT_EQ(State(), 3);
+    dialog_->FreezePosition();
+    // The crash check's word, which it writes again while the aircraft
+    // lies under the ground; the next step freezes.
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 1);
+    Steps(1);
+    SetField<std::int32_t>(block_, GenericBlock::kSimStateWord, 1);
+    ASSERT_EQ(Control().totalFreeze, 1) << "a crash freezes";
+    auto flightModel = [&] {
+        const auto* at = static_cast<const unsigned char*>(block_);
+        return std::vector<unsigned char>(at + GenericBlock::kFlightModelOutputArea,
+                                          at + GenericBlock::kFlightModelOutputAreaEnd);
+    };
+    const std::vector<unsigned char> before = flightModel();
+    bool confirm = false;
+    dialogs_.repositions = [&](RepoDialogData& r) {
+        RepoEditor editor(r, MakeRepoSources(r));
+        editor.Open();
+        editor.Approach();  // greyed: no ILS
+        EXPECT_EQ(State(), 1) << "the dialog open";
+        if (confirm) {
+            editor.OnGround();
+            EXPECT_TRUE(editor.Confirm());
+        }
+    };
+    dialogs_.result = InstructorDialogs::kCancel;
+    dialog_->OnRepositions();
+    EXPECT_EQ(State(), 1) << "after Cancel";
+    EXPECT_EQ(Control().totalFreeze, 1);
+    EXPECT_EQ(Control().positionFreeze, 1);
+    Steps(3);
+    EXPECT_TRUE(flightModel() == before) << "the flight model stepped after the Cancel";
+
+    confirm = true;
+    dialogs_.result = InstructorDialogs::kOk;
+    dialog_->OnRepositions();
+    EXPECT_EQ(State(), 4) << "the reset of On Ground runs";
+    EXPECT_EQ(Control().totalFreeze, 0);
+}
+
 // The T/C and T/D repositions on a cruise line W00..W07 with the T/D
 // halfway along W05's leg: the dialog's answer is completed by the main
 // dialog, which sequences the plan, enters the cruise and takes the FMS's
@@ -487,7 +538,7 @@ TEST_F(InstructorCommandsTest, TopOfClimbAndDescentRepositionsSequenceThePlanAnd
         dialog_->OnRepositions();
         EXPECT_EQ(seen.Fmc, fmc);
         EXPECT_EQ(seen.WaypointCount, count);
-        EXPECT_EQ(seen.TodAvailable, c.failure ? 0 : 1) << "the T/D is the TO waypoint once passed";
+        EXPECT_EQ(seen.TodAvailable, 1) << "the T/D ahead, as the TO waypoint too once W05 is passed";
         EXPECT_EQ(seen.Block, block_);
         EXPECT_STREQ(route.GetWayPoint(0)->GetIdent(), c.from);
         EXPECT_EQ(Field<std::int32_t>(block_, phase_of_flight::kGeneralPhase), 6);

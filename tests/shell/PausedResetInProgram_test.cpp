@@ -26,6 +26,8 @@ using programtest::kStepsPerSecond;
 
 constexpr std::int32_t kFrozen = 2, kRunning = 3, kPositionFrozen = 9;
 constexpr double kFoot = 0.3048;
+// The sample's start runway, EGCC 23R: its true heading.
+constexpr double kStartRunwayHeading = 231.0;
 // The captain's PFD on the cockpit canvas, and the FCU's SPD knob that ties
 // the screen to the canvas.
 constexpr int kPfdX = 17, kPfdY = 1807, kPfdSize = 370;
@@ -132,8 +134,9 @@ protected:
 // On Ground from the freeze of START and In Air 5000 ft from a PAUSE, each
 // confirmed, RUN pressed once POS FRZ shows: the reset ends well within its
 // 30 s time-out; in the second after RUN the flight model publishes anew,
-// the aircraft stands on its gear where it stood, or flies at 5000 ft from
-// there; and the PFD's picture follows: on the ground the attitude sphere
+// the aircraft stands on its gear where it stood (on the start runway, EGCC
+// 23R in the sample, with the runway's heading, which the flight model takes
+// only at the first RUN), or flies at 5000 ft from there; and the PFD's picture follows: on the ground the attitude sphere
 // where the freeze of START left the PFD black, in the air within a second
 // (and the paints that bring the block to the window) a picture that moves
 // on from the one of POS FRZ, its tapes at the reset's speed and height, not
@@ -201,9 +204,10 @@ TEST_F(PausedResetInProgramTest, AResetConfirmedWhileFrozenRunsOnRunAndThePfdFol
         const double fromBefore = MetresApart(latitude, longitude, Latitude(), Longitude());
         const double aboveGround = Altitude() - D(terrain_out::kTerrainAltitude);
         const int speedTape = Differing(before, after, kSpeedTape), altitudeTape = Differing(before, after, kAltitudeTape);
-        std::printf("%-9s reset %5.1f s | a second after RUN: %7.1f m high, %5.1f m above the ground, %6.1f m from the "
-                    "place before, %6.1f m flown | PFD %s at %u steps, tapes %d and %d pixels from before\n",
-                    c.name, resetSeconds, Altitude(), aboveGround, fromBefore, moved,
+        std::printf("%-9s reset %5.1f s | a second after RUN: %7.1f m high, %5.1f m above the ground, heading %5.1f, "
+                    "%6.1f m from the place before, %6.1f m flown | PFD %s at %u steps, tapes %d and %d pixels from "
+                    "before\n",
+                    c.name, resetSeconds, Altitude(), aboveGround, second.headingDeg, fromBefore, moved,
                     follows ? "follows" : "does not follow", shownAt, speedTape, altitudeTape);
 
         EXPECT_EQ(State(), kRunning);
@@ -216,6 +220,7 @@ TEST_F(PausedResetInProgramTest, AResetConfirmedWhileFrozenRunsOnRunAndThePfdFol
             EXPECT_LT(fromBefore, 1.0) << "m from where the aircraft stood";
             EXPECT_GT(aboveGround, 0.0) << "m";
             EXPECT_LT(aboveGround, 20.0 * kFoot) << "m above the ground: standing on its gear";
+            EXPECT_NEAR(second.headingDeg, kStartRunwayHeading, 1.0) << "the start runway's heading";
         }
         EXPECT_TRUE(follows) << "the PFD's picture after RUN is the one before it";
         EXPECT_TRUE(ShowsTheSphere(after)) << "the attitude sphere on the PFD";

@@ -25,6 +25,7 @@
 #include "CDualFmc.h"
 #include "CNavPanel.h"
 #include "CPhaseOfFlight.h"
+#include "DuRecord.h"
 #include "CNavRadioSystem.h"
 #include "CockpitManager.h"
 #include "CockpitShm.h"
@@ -32,6 +33,7 @@
 #include "FcuPanelOutputs.h"
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
+#include "FmsTargetBlock.h"
 #include "EwdLineArea.h"
 #include "FuelSystemOut.h"
 #include "FwcOutputFields.h"
@@ -497,9 +499,12 @@ TEST_F(RepositionFlightTest, AQuickStartInTheAirLeavesTheRunningEnginesAsTheyAre
         }
         Frames(240);  // 4 s, well inside the quick start's hold
         Reposition([&](RepoEditor& e) { e.Approach(); });
-        dialog_->OnKeyDown('X');  // the thrust levers to idle
+        // Both thrust levers to idle: X the left one, the keypad's 2 the right one.
+        for (int key : {int{'X'}, 0x62}) dialog_->OnKeyDown(key);
         Frames(3);
-        dialog_->OnKeyUp('X');
+        for (int key : {int{'X'}, 0x62}) dialog_->OnKeyUp(key);
+        for (int lever = 0; lever < 2; ++lever)
+            ASSERT_NEAR(D(thrust_lever_fields::LeverValue(lever)), 0.0, 0.5) << "lever " << lever + 1 << " not at idle";
         const double reset = AltitudeFt(), start = Time();
         ASSERT_TRUE(FlyUntil(60.0, [&] {
             if (Time() >= start + traces[quickStart].size() + 1.0 && traces[quickStart].size() < 20)
@@ -1890,4 +1895,111 @@ TEST_F(RepositionFlightTest, ApproachResetFromNavInTheClimbFliesTheInterceptHead
     EXPECT_GE(locCaptured, 0.0) << "LOC captured";
     EXPECT_LT(farthest, 15.0) << "deg off the intercept before LOC";
     EXPECT_TRUE(gs) << "G/S captured after LOC";
+}
+
+// Approach Reset, then the speed managed: in the approach phase the flight
+// management commands the speed of the flap configuration (green dot while
+// clean, S, F, VAPP in FULL), and both PFDs show that target, the one the
+// FCU and the autothrust fly, at each configuration. (They showed VAPP from
+// the start of the phase: a magenta 135 above a tape at 240 kt.)
+TEST_F(RepositionFlightTest, InTheApproachPhaseBothPfdsShowTheManagedSpeedTheAircraftFlies) {
+    IlsInterceptPosition ils{};
+    ASSERT_NO_FATAL_FAILURE(NearTheDestinationWithVpbTuned(&ils));
+    Reposition([&](RepoEditor& e) { e.Approach(); });
+    ASSERT_EQ(I(phase_of_flight::kFmgsPhase), 6) << "APPROACH";
+    Frames(360);
+    PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+    Frames(60);
+    ASSERT_EQ(B(afcs_fields::kSpeedManaged), 1);
+    const FmsTargetBlock& fms = *GenericBlock::AreaAt<FmsTargetBlock>(block_);
+    for (int lever : {0, int{'1'}, int{'3'}, int{'4'}}) {
+        SCOPED_TRACE(lever ? "flap lever " + std::string(1, static_cast<char>(lever)) : std::string("clean"));
+        if (lever) Key(lever);
+        const double from = Time();
+        FlyUntil(30.0, [&] { return Time() > from + 20.0; });
+        const double managed = fms.targetCas / kKnot;
+        ASSERT_GT(managed, 100.0) << "the FMS's managed speed";
+        EXPECT_NEAR(D(afcs_fields::kSpeedTarget), managed, 1.0) << "the FCU's target";
+        for (int side = 0; side < 2; ++side) {
+            const PfdDuRecord pfd = DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(side));
+            EXPECT_EQ(pfd.speedTargetManaged, 1) << "side " << side;
+            EXPECT_NEAR(pfd.fcuSpeed, managed, 1.0) << "side " << side << ": the PFD's target";
+        }
+        std::printf("APPROACH PHASE  lever %c: FMS managed %.1f kt, FCU %.1f kt, PFDs %u and %u kt, VAPP %.1f kt\n",
+                    lever ? lever : '0', managed, D(afcs_fields::kSpeedTarget),
+                    DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(0)).fcuSpeed,
+                    DuRecord::ReadRecord<PfdDuRecord>(block_, DuRecord::PfdOffset(1)).fcuSpeed,
+                    fmc_->Active().data.Vapp / kKnot);
+    }
+}
+
+// From the ground after the sample's LOAD, Cruise Reposition puts the
+// aircraft at FL310 at the first cruise waypoint (REDFA), some 30 NM before
+// the T/D; the reset to the first cruise waypoint then puts it there again.
+// Released, with AP 1, each flies the cruise: FMGS phase CRUISE, MACH and
+// ALT CRZ on the FMA, the FMS's speed target the cruise Mach, and the T/D
+// still ahead in the plan, its reposition offered. (The predictions that the
+// reset's recompute made in the cruise found no T/D on the leg from REDFA:
+// the plan lost it, its waypoints after REDFA became descent waypoints, and
+// on the 178 NM left the short-flight descent put the FMGS into DESCENT
+// before RUN, flying the descent's speed.) The T/D Reposition offered from
+// there puts the aircraft on that leg before the T/D, still in the cruise,
+// and the descent begins as the T/D is sequenced.
+TEST_F(RepositionFlightTest, ACruiseResetFromTheGroundFliesTheCruiseWithTheTodAhead) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    const auto targetWord = [&](std::size_t member) {
+        return Field<std::uint16_t>(block_, fms_target_layout::At(member));
+    };
+    const auto inTheCruise = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const double released = Time();
+        FlyUntil(30.0, [&] { return Time() > released + 18.0; });  // airborne for the AFCS
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        FlyUntil(45.0, [&] { return Time() > released + 60.0; });
+        bool todOffered = false;
+        dialogs_.reposition = [&](RepoEditor& e) { todOffered = e.IsEnabled(RepoEditor::kTod); };
+        dialog_->OnRepositions();  // looked at, and left without a choice
+        dialogs_.reposition = nullptr;
+        const double cruiseMach = fmc_->Active().data.CruiseSpeedTargets[1];
+        const double targetMach = targetWord(offsetof(FmsTargetBlock, targetMach)) / 1000.0;
+        const int targetCas = targetWord(offsetof(FmsTargetBlock, targetCas));
+        std::printf("%s  FROM %s TO %s, FL%.0f, FMGS phase %d, FMA %s / %s / %s, the FMS's target M %.3f and "
+                    "%d m/s against the cruise's M %.3f, T/D in slot %d, T/D Reposition %s\n",
+                    name, Ident(0).c_str(), Ident(1).c_str(), AltitudeFt() / 100.0, I(phase_of_flight::kFmgsPhase),
+                    Cell(afcs_fields::kFmaThrust).c_str(), Cell(afcs_fields::kFmaVertical).c_str(),
+                    Cell(afcs_fields::kFmaLateral).c_str(), targetMach, targetCas, cruiseMach,
+                    Route().GetTodSlot(), todOffered ? "offered" : "greyed");
+        EXPECT_EQ(I(phase_of_flight::kFmgsPhase), 4) << "CRUISE";
+        EXPECT_EQ(B(afcs_fields::kAutopilot1Engaged), 1);
+        EXPECT_EQ(Cell(afcs_fields::kFmaThrust), "MACH");
+        EXPECT_EQ(Cell(afcs_fields::kFmaVertical), "ALT CRZ");
+        EXPECT_EQ(Cell(afcs_fields::kFmaLateral), "NAV");
+        ASSERT_GT(cruiseMach, 0.6);
+        EXPECT_NEAR(targetMach, cruiseMach, 0.005) << "the cruise Mach";
+        EXPECT_EQ(targetCas, 0) << "a Mach target";
+        EXPECT_GE(Route().GetTodSlot(), 1) << "the T/D ahead";
+        EXPECT_TRUE(todOffered) << "T/D Reposition";
+    };
+    Reposition([](RepoEditor& e) { e.Cruise(); });
+    EXPECT_TRUE(Ident(0) == "REDFA" || Ident(1) == "REDFA") << "at the first cruise waypoint: " << Ident(0);
+    inTheCruise("Cruise Reposition");
+    Reposition([](RepoEditor& e) { e.CruiseWaypoint(0); });
+    inTheCruise("the first cruise waypoint");
+
+    const int before = Route().GetUniqueIdOfSlot(0);
+    Reposition([](RepoEditor& e) { e.Tod(); });
+    EXPECT_EQ(Route().GetUniqueIdOfSlot(0), before) << Ident(0) << " FROM";
+    ASSERT_EQ(Ident(1), "(T/D)");
+    const LonLat at{D(flight_model_out::kLongitude), D(flight_model_out::kLatitude)};
+    const LonLat from = Route().GetWayPoint(0)->GetPosition(), tod = Route().GetWayPoint(1)->GetPosition();
+    const double toTodNm = GetGreatCircleDistance(&at, &tod) / 1852.0;
+    const double legNm = GetGreatCircleDistance(&from, &tod) / 1852.0;
+    std::printf("T/D Reposition  FROM %s TO %s, %.1f NM before the T/D on the leg of %.1f NM\n", Ident(0).c_str(),
+                Ident(1).c_str(), toTodNm, legNm);
+    EXPECT_NEAR(toTodNm, legNm / 2.0, 1.0) << "half way along the leg into the T/D";
+    EXPECT_EQ(I(phase_of_flight::kFmgsPhase), 4) << "CRUISE";
+    Frames(360);
+    PressFcu(&FcuPanelOutputs::ap1Button);
+    ASSERT_TRUE(FlyUntil(600.0, [&] { return Ident(0) == "(T/D)"; })) << Ident(0) << " " << Ident(1);
+    EXPECT_TRUE(FlyUntil(30.0, [&] { return I(phase_of_flight::kFmgsPhase) == 5; })) << "DESCENT at the T/D";
 }

@@ -294,6 +294,54 @@ TEST_F(ScenarioFileTest, FilesThatAreNotScenariosChangeNothingAndSayWhy) {
     }
 }
 
+// A situation in the air whose ALT lies under its ground (its TERRAIN) is
+// refused whole, saying so, and changes nothing; over its ground, or on the
+// ground (a crash saved lies there), it loads.
+TEST_F(ScenarioFileTest, AnAirSituationUnderItsGroundIsRefused) {
+    SetSituation();
+    ASSERT_TRUE(scenario_->SaveScenario("Air.ktf"));
+    const std::string saved = testsupport::ReadFile(Path("Air.ktf"));
+    ASSERT_NE(saved.find("TERRAIN\t = 25.000000\n"), std::string::npos) << saved;
+    ASSERT_NE(saved.find("GND    = FALSE\n"), std::string::npos) << saved;
+    struct Case {
+        const char* terrain;
+        const char* ground;
+        bool refused;
+    } cases[] = {
+        {"3068.500000", "FALSE", true},   // 20 m above the aircraft
+        {"3048.600000", "FALSE", true},
+        {"3048.500000", "FALSE", false},  // level with it
+        {"25.000000", "FALSE", false},
+        {"3068.500000", "TRUE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.terrain) + " " + c.ground);
+        std::string text = saved;
+        text.replace(text.find("TERRAIN\t = 25.000000"), 21, std::string("TERRAIN\t = ") + c.terrain);
+        text.replace(text.find("GND    = FALSE"), 14, std::string("GND    = ") + c.ground);
+        const std::string path = Path("Under.ktf");
+        testsupport::WriteFile(path, text);
+        ChangeSituation();
+        messages_.clear();
+        steps_.calls.clear();
+        const auto before = Snapshot();
+        EXPECT_EQ(Load(path), !c.refused);
+        if (!c.refused) {
+            EXPECT_FALSE(steps_.calls.empty());
+            continue;
+        }
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(steps_.calls.empty());
+        ASSERT_EQ(messages_.size(), 1u) << AllMessages();
+        EXPECT_EQ(messages_[0].text.rfind("Unable to read file\n" + path + "\n[AIRCAFT] ALT = 3048.500000 lies ", 0),
+                  0u)
+            << messages_[0].text;
+        EXPECT_NE(messages_[0].text.find(std::string(" m under the ground, [ENVIROMENT] TERRAIN = ") + c.terrain),
+                  std::string::npos)
+            << messages_[0].text;
+    }
+}
+
 TEST_F(ScenarioFileTest, ATruncatedFileAppliesOnlyItsWholeSections) {
     SetSituation();
     ASSERT_TRUE(scenario_->SaveScenario("Full.ktf"));

@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "CDualFmc.h"
 #include "ChosenScenarioFile.h"
 #include "DuRecord.h"
+#include "FuelAirInputs.h"
 #include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "HeadlessFlightFixture.h"
 #include "KTP0001_02_Wbc.h"
+#include "PedestalPanelAreas.h"
 #include "RepoDialogSources.h"
 #include "RepoEditor.h"
 #include "SimManager.h"
@@ -632,6 +635,56 @@ TEST_F(ScenarioRoundTripTest, ALoadInFlightNamesThePresentCgThatTheFitsWeightAnd
         Frames(60);
         EXPECT_NEAR(Value(ReadSections(Save()), "FMGS_ACT", "CG_NOW"), std::atof(cg.c_str()), c.afterRun) << messages;
         std::printf("%-20s CG_NOW %s %% used\n", c.family, cg.c_str());
+    }
+}
+
+// The narrow-body fit's weight-and-balance computer publishes no CG while no
+// engine runs or starts (the flight management reads 0, none): an air
+// situation loaded on a program just started, and a flight whose engines
+// were shut down, keep the fit's 35 % in both plans, in the LOAD's message
+// and in every Save, before RUN as after it. (Both plans took 0, and the
+// Saves wrote CG_NOW = 0.)
+TEST_F(ScenarioRoundTripTest, ANarrowBodyFitWithNoEngineRunningKeepsItsPresentCg) {
+    ASSERT_NO_FATAL_FAILURE(FreshDialog());
+    ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
+    const std::string air = WithValue(Save(), "FMGS_ACT", "CG_NOW", "50");
+    constexpr double kNarrowBodyCg = 35.0;
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "an air situation loaded on a program just started" : "both engines shut down in flight");
+        ASSERT_NO_FATAL_FAILURE(FreshDialog());
+        dialog_->GetAircraftModel().GetMassCg()->SetAircraftFit(11);
+        if (started) {
+            ASSERT_NO_FATAL_FAILURE(PressStart());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(InAirFromTheSample());
+            auto& panel = *GenericBlock::AreaAt<EngineStartOutputs>(block_);
+            panel.master[0] = panel.master[1] = 0;
+            ASSERT_TRUE(FlyUntil(120.0, [&] {
+                return !B(engines_out::kEngine1Running) && !B(engines_out::kEngine2Running) &&
+                       !B(fuelair_inputs::kEngineStarting) && !B(fuelair_inputs::ForEngine(fuelair_inputs::kEngineStarting, 1));
+            }));
+            Frames(120);
+        }
+        const std::string file = started ? air : Save();
+        if (!started) {
+            EXPECT_EQ(Value(ReadSections(file), "FMGS_ACT", "CG_NOW"), kNarrowBodyCg) << "saved in flight";
+        }
+        ASSERT_TRUE(Load(file));
+        std::string messages;
+        for (const auto& m : view_.messages) messages += m.text + "\n";
+        if (started) {
+            EXPECT_EQ(UsedInMessage(messages, "FMGS_ACT", "CG_NOW"), "35.000000") << messages;
+        } else {
+            EXPECT_EQ(messages.find("[FMGS_ACT] CG_NOW"), std::string::npos) << messages;
+        }
+        for (const CDualFmc::Plan* plan : {&fmc_->Active(), &fmc_->Secondary()})
+            EXPECT_EQ(plan->data.GrossWeightCg, kNarrowBodyCg) << (plan == &fmc_->Active() ? "active" : "secondary");
+        std::string saved = Save();
+        for (int i = 0; i < 3000 && saved.empty(); ++i, saved = Save()) Frame();
+        EXPECT_EQ(Value(ReadSections(saved), "FMGS_ACT", "CG_NOW"), kNarrowBodyCg) << "saved before RUN";
+        ASSERT_NO_FATAL_FAILURE(Run());
+        Frames(120);
+        EXPECT_EQ(Value(ReadSections(Save()), "FMGS_ACT", "CG_NOW"), kNarrowBodyCg) << "saved after RUN";
     }
 }
 

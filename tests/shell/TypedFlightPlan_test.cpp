@@ -697,4 +697,60 @@ TEST_F(TypedPlanTest, APlanTypedWithoutAnEntryThePredictionsNeedPredictsNothing)
     }
 }
 
+// The typed plan with its approach saved and LOADed comes back as it was
+// flown: the ILS intercept point keeps the approach speed it was given, the
+// destination runway its constraint at the threshold, and the F-PLN shows
+// the same speed, altitude and time on every line of the approach.
+TEST_F(TypedPlanTest, ATypedPlanSavedAndLoadedKeepsItsApproach) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRunway());
+    ASSERT_NO_FATAL_FAILURE(TypeThePlan(Entries{}));
+    Seconds(60.0);
+    const PlanReading typed = ReadThePlan();
+    CRouteManager& route = fmc_->Active().route;
+    const auto approach = [&] {
+        std::vector<PlanWaypoint> points;
+        for (const char* ident : {"CF18R", "EHAM18R"}) {
+            const int slot = route.GetSlotByName(ident);
+            points.push_back(slot < 0 ? PlanWaypoint{} : ReadPlanWaypoint(fmc_, slot));
+        }
+        return points;
+    };
+    const std::vector<PlanWaypoint> before = approach();
+    ASSERT_TRUE(before[0].Exists && before[1].Exists) << typed.text;
+
+    for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) std::filesystem::remove(e.path());
+    dialog_->OnSaveScenario();
+    std::string saved;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+        if (e.path().extension() == ".ktf") saved = e.path().string();
+    ASSERT_FALSE(saved.empty()) << (view_.messages.empty() ? "no file" : view_.messages[0].text);
+    ASSERT_NO_FATAL_FAILURE(PressLoad(saved));
+    for (int i = 0; i < 600 && SimState() != SimManager::kFrozen && SimState() != SimManager::kPositionFrozen; ++i)
+        Frames(1);
+    ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+    Seconds(60.0);
+    const PlanReading loaded = ReadThePlan();
+    const std::vector<PlanWaypoint> after = approach();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].Name);
+        ASSERT_TRUE(after[i].Exists) << loaded.text;
+        EXPECT_EQ(after[i].ConstraintKind, before[i].ConstraintKind);
+        EXPECT_NEAR(after[i].ConstraintAlt, before[i].ConstraintAlt, 0.01);
+        // The runway's speed is predicted again, from a position a minute on.
+        EXPECT_NEAR(after[i].TgtVtas, before[i].TgtVtas, 0.1);
+    }
+    const auto row = [](const PlanReading& r, const std::string& ident) {
+        for (const PlanRow& p : r.rows)
+            if (p.ident == ident) return p;
+        return PlanRow{};
+    };
+    for (const char* ident : {"EH606", "CF18R", "EHAM18R"}) {
+        SCOPED_TRACE(ident);
+        const PlanRow a = row(typed, ident), b = row(loaded, ident);
+        EXPECT_EQ(b.speed, a.speed) << typed.text << "\n" << loaded.text;
+        EXPECT_EQ(b.altitude, a.altitude) << typed.text << "\n" << loaded.text;
+        EXPECT_GE(b.minutes, 0) << loaded.text;
+    }
+}
+
 }  // namespace

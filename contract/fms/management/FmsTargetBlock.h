@@ -85,7 +85,7 @@ struct FmsTargetBlock {
     std::uint32_t ilsCourse;  // 95424: degrees
     float mda;  // 95428
     float dh;   // 95432
-    float speedTarget;           // 95436: for the displays and the guidance interface
+    float speedTarget;           // 95436: in the approach and go-around the approach speed, knots, that the guidance interface checks
     float goAroundAcceleration;  // 95440
     float verticalDeviation;     // 95444: m from the descent profile, positive above
     std::uint8_t verticalDeviationValid;  // 95448

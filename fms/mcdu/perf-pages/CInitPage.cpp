@@ -312,6 +312,7 @@ bool CInitPage::EnterFromTo() {
             Route()->ClearFlightPlan();
             Route()->ClearOriginDestinationSet();
         }
+        ForgetDeparture();
         ResetPage();
         for (int i = 0; i < 4; ++i) d.CompanyRouteWork.Flag[i] = 1;
         d.CoRoute.Valid = 0;
@@ -323,6 +324,15 @@ bool CInitPage::EnterFromTo() {
     SplitFromTo();
     d.CoRoute.Valid = 0;
     return true;
+}
+
+// The departure goes with the plan it was inserted into: the DEPARTURE page
+// and the next Save show the new plan's, none, even from the same origin.
+void CInitPage::ForgetDeparture() {
+    FmcSharedData& d = *GetFmcData();
+    d.DepartureExist = 0;
+    std::memset(d.DepartureTexts, 0, sizeof d.DepartureTexts);
+    ClearProcedureSelection(1);
 }
 
 void CInitPage::NewOrigin() {
@@ -480,6 +490,7 @@ void CInitPage::DoCompanyRoute() {
         case kReadFile:
             busy_ = 1;
             if (LoadRouteFile()) {
+                ForgetDeparture();
                 w.Word[0] = kOriginDestination;
             } else {
                 d.CoRoute.Valid = 0;

@@ -44,6 +44,7 @@ protected:
     bool EnterFromTo();
     // After a successful FROM/TO entry: origin, discontinuity, destination.
     void NewOrigin();
+    void ForgetDeparture();
     int EnterAlternate(int pageId);
     bool EnterCrzFlTemp(const char* text);
     bool EnterTropo();

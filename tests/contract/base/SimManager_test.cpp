@@ -679,6 +679,26 @@ TEST_F(SituationTest, RequestsTheModelsHaveNotTakenAreWrittenInPlaceOfTheirOutpu
     }
 }
 
+// A file without its aircraft leaves the aircraft where it is: where a
+// placement the flight model has not taken puts it (the start runway from
+// START to the first RUN), not at the outputs of a model that has not stepped.
+TEST_F(SituationTest, AFileWithoutItsAircraftKeepsAPlacementTheModelsHaveNotTaken) {
+    SimManager* m = Make(SimManager::kFrozen);
+    SetField(block_, flight_model_out::kAltitude, 98.25);
+    SetField(block_, flight_model_out::kPubHeading, 45.0);
+    SetField(block_, flight_model_out::kLatitude, 45.7001);
+    SetField(block_, flight_model_out::kLongitude, 0.00435);
+    m->SetInitialCondition(gb::kIcLatitude, 53.35);
+    m->SetInitialCondition(gb::kIcLongitude, -2.27);
+    m->SetInitialCondition(gb::kIcHeading, 231.0);
+    m->SetInitialCondition(gb::kIcAltitude, 82.3);
+    m->ReadAircraftSection(Write("[ENVIROMENT]\nTERRAIN\t = 77.800000\n").c_str());
+    EXPECT_EQ(control_->InitialCondition(gb::kIcLatitude)->value, 53.35);
+    EXPECT_EQ(control_->InitialCondition(gb::kIcLongitude)->value, -2.27);
+    EXPECT_EQ(control_->InitialCondition(gb::kIcHeading)->value, 231.0);
+    EXPECT_EQ(control_->InitialCondition(gb::kIcAltitude)->value, 82.3);
+}
+
 TEST_F(SituationTest, UnreadableFileChangesNothing) {
     SimManager* m = Make(SimManager::kNormal);
     const std::vector<unsigned char> before = Snapshot();

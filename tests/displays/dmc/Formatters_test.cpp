@@ -7,8 +7,11 @@
 #include <string>
 
 #include "BaseDmc.h"
+#include "DmcInputs.h"
 #include "DmcRig.h"
+#include "FmsTargetBlock.h"
 #include "GlareShieldPanelArea.h"
+#include "PhaseOfFlightOut.h"
 
 namespace {
 class FormattersTest : public DmcRig {
@@ -118,6 +121,26 @@ TEST_F(FormattersTest, AValueThatIsNotANumberIsInvalidAndLeavesNoFilterStuck) {
     EXPECT_TRUE(std::isfinite(r.speedTrend.value));
     EXPECT_NEAR(Nd(0).trueAirspeed.value, 150.0 * (1.0 - std::exp(-5.0 / 2.0)), 3.0);
     EXPECT_FLOAT_EQ(r.pitch.value, 2.0f);
+}
+
+// The speed target on both PFDs is the FCU's, the one the autothrust flies,
+// in every phase and with the speed managed or selected; the flight
+// management's approach speed of the approach and go-around phases is not
+// shown in its place.
+TEST_F(FormattersTest, ThePfdsSpeedTargetIsTheFcusInEveryPhase) {
+    SetField<double>(block_, dmcinputs::kFcuSpeed, 229.4);
+    SetField<float>(block_, FmsTargetBlock::kOffset + offsetof(FmsTargetBlock, speedTarget), 135.2f);
+    for (std::int32_t phase : {3, 5, 6, 7})
+        for (std::uint8_t managed : {0, 1}) {
+            SCOPED_TRACE("phase " + std::to_string(phase) + (managed ? ", managed" : ", selected"));
+            SetField<std::int32_t>(block_, phase_of_flight::kFmgsPhase, phase);
+            Bytes()[dmcinputs::kManagedSpeed] = managed;
+            Step(2);
+            for (int side = 0; side < 2; ++side) {
+                EXPECT_EQ(Pfd(side).fcuSpeed, 229) << "side " << side;
+                EXPECT_EQ(Pfd(side).speedTargetManaged, managed) << "side " << side;
+            }
+        }
 }
 
 TEST_F(FormattersTest, TrueAirspeedIsShownFromAHundredKnots) {

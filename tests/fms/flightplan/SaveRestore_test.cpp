@@ -247,6 +247,28 @@ TEST_F(SaveRestoreTest, LinesThatDoNotReadAddNothingAndShortLinesGiveWhatTheyHol
     }
 }
 
+// The approach's two points as a saved situation writes them: the ILS
+// intercept point keeps the approach speed it flies (lost, the predictions
+// ended before it), the destination runway its AT constraint at the
+// threshold, 3.35 m below sea level, which field 8 holds; its field 11 is
+// its geometry (read as a constraint of 52.36 m).
+TEST_F(SaveRestoreTest, TheApproachsPointsKeepTheirSpeedAndConstraint) {
+    RestoreOne("1|C182^|CF18R|52.488225|4.723379|15|3|5|646.647200|87.455800|130000|646.647200|0.000000|0.000000|0."
+               "000000");
+    const CWayPoint* intercept = restored_.GetWayPoint(0);
+    ASSERT_NE(intercept, nullptr);
+    EXPECT_NEAR(intercept->GetTgtVtas(), 87.4558, 1e-6);
+    EXPECT_NEAR(intercept->GetTgtSpeed(), 87.4558, 1e-6);
+    EXPECT_NEAR(intercept->GetConstraintAlt(), 646.6472, 1e-6);
+
+    RestoreOne("1||EHAM18R|52.362652|4.711994|10|3|1|-3.352800|120.894724|99998|52.362652|4.711994|52.328458|4.708905");
+    const CWayPoint* runway = restored_.GetWayPoint(0);
+    ASSERT_NE(runway, nullptr);
+    EXPECT_EQ(runway->GetAltConstraintKind(), CSTR_AT);
+    EXPECT_NEAR(runway->GetConstraintAlt(), -3.3528, 1e-6);
+    EXPECT_NEAR(runway->GetSavedLatitude(true), 52.362652, 1e-6);
+}
+
 TEST_F(SaveRestoreTest, CountsAndHoldLinesAreBounded) {
     // A huge count reads at most 249 slots.
     std::string text = "[FMGS_ACT]\nWPTS = 1000000\n";

@@ -116,6 +116,31 @@ TEST_F(RepositionsTest, TopOfDescentRepositionStandsShortOfTheTopOfDescent) {
     EXPECT_EQ(Route().GetWayPoint(1)->GetType(), 13);
 }
 
+// W05 sequenced, the aircraft a quarter of the way to the T/D, which is now
+// the TO waypoint: still ahead, so offered; the jump sequences nothing and
+// the point is half the leg from W05 on, as before W05 was sequenced (the
+// TO waypoint's leg distance runs from the aircraft, and half of it from
+// W05 put the point short of there).
+TEST_F(RepositionsTest, ATopOfDescentThatIsTheToWaypointIsStillOffered) {
+    InsertTod();
+    for (int k = 0; k < 5; ++k) Route().ConsumeWaypoint();
+    ASSERT_STREQ(Route().GetWayPoint(0)->GetIdent(), "W05");
+    ASSERT_EQ(Route().GetTodSlot(), 1);
+    const double w5 = Route().GetWayPoint(0)->GetLongitude();
+    Place({w5 + 0.025, 52.0});
+    Data().FmsInput.latitude = 52.0;
+    Data().FmsInput.longitude = w5 + 0.025;
+    Route().UpdateAllLegs();
+    EXPECT_TRUE(fmc_->HasTod());
+    CDualFmc::RepositionData data{};
+    ASSERT_TRUE(fmc_->GetTodRepositionData(&data));
+    EXPECT_NEAR(data.Longitude, w5 + 0.05, 1e-3);
+    ASSERT_TRUE(fmc_->JumpToTod());
+    EXPECT_STREQ(Route().GetWayPoint(0)->GetIdent(), "W05");
+    EXPECT_EQ(Route().GetWayPoint(1)->GetType(), 13);
+    EXPECT_DOUBLE_EQ(fmc_->GetBlockFuel(), 35000.0) << "the fuel predicted at W05";
+}
+
 TEST_F(RepositionsTest, DebugPagesWrapAndTheEmptyPagesReturnToTheFirst) {
     SetField<std::int16_t>(block_, gb::kDebugSelectedPage, 27);
     struct Case {

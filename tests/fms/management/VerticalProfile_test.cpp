@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "CAtmosphere.h"
 #include "FmsFixture.h"
@@ -134,6 +135,44 @@ TEST_F(VerticalProfileTest, TopOfDescentWithinOneStepOfAnIntegrationOfTheTables)
         const CWayPoint* w = Route().GetWayPoint(k);
         EXPECT_TRUE(w->GetPhase() == 4 || w->GetPhase() == 8) << k;
         EXPECT_LT(w->GetPredictedAlt(), Data().CruiseAltitude) << k;
+    }
+}
+
+// In the cruise, once the waypoint before the T/D is sequenced, the T/D lies
+// on the leg being flown: a pass then, from that waypoint or with the
+// aircraft part way along the leg, puts it back where the plan had it, as the
+// TO waypoint. (The pass searched from the TO waypoint on and found no T/D:
+// the plan lost it and every waypoint after the FROM became a descent one.)
+TEST_F(VerticalProfileTest, InTheCruiseATopOfDescentOnTheLegBeingFlownStaysWhereThePlanHasIt) {
+    PerfPhase(4);
+    Data().CruiseAltitude = 2400.0;  // the T/D half way along its leg, clear of the 1,000 m at its ends
+    CWayPoint* end = Route().GetWayPoint(7);
+    end->SetType(5);
+    end->SetTgtAlt(0.0);
+    Route().UpdateAllLegs();
+    Perf().DoDescentPredictions2();
+    const int tod = Route().GetTodSlot();
+    ASSERT_GT(tod, 1);
+    const LonLat planned = Route().GetWayPoint(tod)->GetPosition();
+    const std::string after = Route().GetWayPoint(tod + 1)->GetIdent();
+    Route().DeleteTopOfDescent();
+    for (int k = 1; k < tod; ++k) Route().ConsumeWaypoint();  // the waypoint before the T/D is FROM
+    const LonLat from = Route().GetWayPoint(0)->GetPosition();
+    const double toTod = GetGreatCircleDistance(&from, &planned);
+    for (double flown : {0.0, 0.4}) {
+        LonLat aircraft{};
+        const double course = GetCourseRad(&from, &planned, 1) * navgeog::kRadToDeg;
+        ASSERT_TRUE(ComputeDestination(&from, course, flown * toTod, &aircraft));
+        Place(aircraft);
+        Data().FmsInput.latitude = aircraft.latitude;
+        Data().FmsInput.longitude = aircraft.longitude;
+        Route().UpdateAllLegs();
+        Perf().DoDescentPredictions2();
+        ASSERT_EQ(Route().GetTodSlot(), 1) << "the T/D as the TO waypoint, " << flown << " of the leg flown";
+        const LonLat placed = Route().GetWayPoint(1)->GetPosition();
+        EXPECT_LT(GetGreatCircleDistance(&placed, &planned), 50.0) << "m from where the plan had it, " << flown;
+        EXPECT_EQ(Route().GetWayPoint(2)->GetIdent(), after);
+        Route().DeleteTopOfDescent();
     }
 }
 

@@ -191,6 +191,52 @@ TEST_F(ProcedurePages, DepartureRunwaySidAndTransitionInsertWithTheIls) {
     EXPECT_EQ(DataColours(0).substr(0, 6), "gggggg");
 }
 
+// A new plan made on INIT over an inserted departure, from the same origin
+// (a FROM/TO, or a company route): the new plan has no runway and no SID,
+// and the DEPARTURE page shows that plan (it showed ILS27R, BPK7F and BPK in
+// green, and 27R green in the list, as if they were still in it); a runway
+// chosen then is a new choice.
+TEST_F(ProcedurePages, ANewPlanOnInitLeavesTheDeparturePageEmpty) {
+    auto* slots = reinterpret_cast<char*>(Bytes() + PathSlotArea::kOffset);
+    CopyText(slots + offsetof(PathSlotArea, companyRoutes), COMPANY_ROUTES_DIR, GenericBlock::kPathSlotSize);
+    // At the gate, where INIT takes a FROM/TO.
+    Input().fmgsPhase = 1;
+    Input().airGround = 1;
+    Input().groundSpeed = 0.0f;
+    Step(2);
+    const struct {
+        int key;
+        const char* entry;
+    } cases[] = {{7, "EGLL/EGCC"}, {1, "CLN1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FromTo("EGLL", "EHAM");
+        OpenDeparture();
+        Key(3);  // ILS27R
+        Key(2);  // BPK7F
+        Key(8);  // BPK
+        Key(12);  // INSERT
+        Step(2);
+        ASSERT_EQ(Data().DepartureExist, 1);
+        Function(0, 4);
+        Step(2);
+        Key(c.key, c.entry);
+        Step(10);
+        ASSERT_EQ(Ident(0), "EGLL");
+        EXPECT_EQ(Data().DepartureExist, 0);
+        OpenDeparture();
+        EXPECT_EQ(Data(0), "----     ----      ---- ") << "the selection line";
+        EXPECT_EQ(DataColours(0), "cccc     cccc      cccc ");
+        EXPECT_EQ(Data(2).substr(0, 7), "{ILS27R");
+        EXPECT_EQ(DataColours(2).substr(1, 6), "cccccc");
+        Key(3);  // ILS27R again
+        EXPECT_EQ(Ident(0), "EGLL27R");
+        EXPECT_EQ(Data(0).substr(0, 6), "ILS27R");
+        EXPECT_EQ(DataColours(0).substr(0, 6), "yyyyyy");
+        EXPECT_EQ(Data(5).substr(17, 7), "INSERT*");
+    }
+}
+
 TEST_F(ProcedurePages, DepartureLogsAndFallsBackWhenThePageHasNoData) {
     // No FROM/TO: only the title, labels and selection line.
     Data().FromTo.Valid = 0;
