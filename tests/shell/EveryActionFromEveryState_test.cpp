@@ -219,6 +219,13 @@ constexpr MayRefuse kMayRefuse[] = {
     {"parked after the LOAD", Action::kAutoTakeOff, "Please release the Park Brake"},
     {"the climb-out below 1,000 ft", Action::kAutoTakeOff, "Already Active"},
     {"3 s after the first RUN", Action::kAutoTakeOff, "No flight plan on the MCDU"},
+    // The Quick Starts that set the aircraft up at the gate, in flight; Engines
+    // with a master switch off.
+    {"in the air", Action::kQuickStartAll, "Not available during flight"},
+    {"in the air", Action::kQuickStartAtGate, "Not available during flight"},
+    {"in the air", Action::kQuickStartCockpitFlight, "Not available during flight"},
+    {"in the air", Action::kQuickStartCockpitGround, "Not available during flight"},
+    {"one engine shut down in the climb", Action::kQuickStartEngines, "ENG 2 MASTER switch is OFF"},
     // A LOAD while a reset runs.
     {"RESETTING an In Air 5000", Action::kLoadSample, "A reset is running (RESETTING)"},
     {"RESETTING an In Air 5000", Action::kLoadAirSituation, "A reset is running (RESETTING)"},
@@ -576,7 +583,16 @@ protected:
     int stateWord_ = 3;
     int statePhase_ = 0;  // the FMGS phase
     Configuration state_;  // as the cell found it
-    std::set<std::string> stateFma_;
+    std::set<std::string> stateFma_, stateWarnings_;
+    static std::set<std::string> Lines(const std::string& text) {
+        std::set<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find(" / ", at), text.size());
+            lines.insert(text.substr(at, end - at));
+            at = end + 3;
+        }
+        return lines;
+    }
     int expectedPhase_ = -1;  // the phase box the reset confirmed
 };
 
@@ -594,7 +610,8 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
             }
             choose(e);
             expectedPhase_ = FmgsPhaseOfBox(e);
-            if (!e.IsEnabled(RepoEditor::kConfirm)) refusal = e.Text(RepoEditor::kInAirText);
+            // Confirm greyed: the reason stands beside the choice.
+            if (!e.IsEnabled(RepoEditor::kConfirm)) refusal = e.Text(text);
         };
         dialogs_.wasConfirmed = false;
         dialogs_.repositionMessage.clear();
@@ -737,6 +754,7 @@ void EveryActionFromEveryStateTest::RunCell(const std::string& state, const Acti
         HandTheLinkToTheWindow();
         state_ = Now();
         stateFma_ = FmaTexts();
+        stateWarnings_ = Lines(WarningLines());
         dialogs_.wasConfirmed = false;
         expectedPhase_ = -1;
         CellReport report;
@@ -847,12 +865,15 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
             goAroundStage = 2;
         }
         // (At the program's start, on the ground, the systems come up as after every START.)
+        // A caution of the state's own (an engine shut down) stands on; a new line lights it again.
         const bool comingUp = !loaded_ && OnGround();
-        if (Lit(glareshield::kMasterCaut) && !comingUp) note("MASTER CAUTION (" + WarningLines() + ")");
-        if (Lit(glareshield::kMasterWarn) && !comingUp) note("MASTER WARNING (" + WarningLines() + ")");
+        bool newLine = false;
+        for (const std::string& line : Lines(WarningLines())) newLine = newLine || !stateWarnings_.count(line);
+        if (Lit(glareshield::kMasterCaut) && !comingUp && newLine) note("MASTER CAUTION (" + WarningLines() + ")");
+        if (Lit(glareshield::kMasterWarn) && !comingUp && newLine) note("MASTER WARNING (" + WarningLines() + ")");
         // Auto T/O flies its climb-out with the autopilot off: the alert comes
         // as it nears the FCU altitude, as in any flight flown by hand.
-        if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff) note("the altitude alert");
+        if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff && !comingUp) note("the altitude alert");
         if (StateWord() != 3) note("state " + std::to_string(StateWord()));
         for (const std::string& text : FmaTexts()) {
             if (std::find(forbidden.begin(), forbidden.end(), text) != forbidden.end()) note("FMA " + text);
@@ -1332,6 +1353,7 @@ void EveryActionFromEveryStateTest::FlyTheTable() {
         // (The destination's is out of range here: the departure runway's.)
         TuneIlsOnRadNav("IRR");
         Frames(40);
+        gateFma_ = FmaTexts();  // (the plan's CLB and NAV armed)
         // (Its LOAD of an air situation takes the one the flight saves next.)
         testsupport::WaitFor([&] { return std::filesystem::exists(airSituation_); }, std::chrono::minutes(5));
         return fmc_->Active().data.Ils.IlsSet == 1 && !B(engines_out::kEngine1Running) && !B(engines_out::kEngine2Running);
