@@ -1100,14 +1100,15 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
 }
 
 // A Save where the cell stands, that file loaded, and a Save once the load
-// has ended: what the load read comes back. Left out are what runs on while
-// a loaded situation waits for RUN (the clocks; the fuel the engines burn),
-// the stabiliser (an air situation's reset trims the aircraft level at the
-// file's speed, a climb's as a cruise's), what the flight management computes anew
-// from the loaded plan (its predictions, the approach speeds, the pseudo
-// waypoints) and the autopilot's record of the windows, which no load reads.
-// The ZFW a Save writes is the total mass less the fuel, which the mass
-// follows 10 kg a step behind: it may differ by a fraction of a kilogram.
+// has ended: every key of either file comes back in the other, to the six
+// decimals the format writes. Left out are what runs on while a loaded
+// situation waits for RUN (the clocks; the fuel the engines burn), the
+// stabiliser (an air situation's reset trims the aircraft level at the file's
+// speed, a climb's as a cruise's) and what the flight management computes
+// anew from the loaded plan (its predictions: the fuel and time estimates,
+// the approach speeds, the pseudo waypoints, a fix's predicted speed and
+// phase). The ZFW a Save writes is the total mass less the fuel, which the
+// mass follows 10 kg a step behind: it may differ by a fraction of a kilogram.
 void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) {
     const Configuration saved = Now();
     const std::string first = SaveByTheButton();
@@ -1138,10 +1139,15 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
     const auto a = SituationKeys(testsupport::ReadFile(first)), b = SituationKeys(testsupport::ReadFile(second));
     auto tolerance = [&](const std::string& key) -> const Tolerance* {
         static const Tolerance kLeftOut{"", -1, 0}, kFuel{"", 100.0, 5e-3};
-        // A fix's speed (field 9) is its prediction's, made anew from where
-        // the loaded aircraft stands: within half a percent.
-        static const Tolerance kPredicted{"", 0.0, 5e-3};
-        if (key.size() > 2 && key.compare(key.size() - 2, 2, "#9") == 0) return &kPredicted;
+        // A fix's target speed (field 9) is its speed constraint's, as read;
+        // without one it is the predictions', made anew from where the
+        // loaded aircraft stands, and so is the phase they give the fix (7).
+        if (const std::size_t hash = key.rfind('#'); hash != std::string::npos) {
+            const std::string field = key.substr(hash + 1);
+            const auto kind = a.find(key.substr(0, hash) + "#6");
+            const int constraint = kind == a.end() ? 0 : std::atoi(kind->second.c_str());
+            if (field == "7" || (field == "9" && (constraint < 8 || constraint > 11))) return &kLeftOut;
+        }
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
         // the weight-and-balance computer, for both plans.
