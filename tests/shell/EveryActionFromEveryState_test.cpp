@@ -1147,6 +1147,9 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
             const auto kind = a.find(key.substr(0, hash) + "#6");
             const int constraint = kind == a.end() ? 0 : std::atoi(kind->second.c_str());
             if (field == "7" || (field == "9" && (constraint < 8 || constraint > 11))) return &kLeftOut;
+            // The target altitude (field 8) is read back in whole metres.
+            static const Tolerance kWholeMetres{"", 1.0, 0.0};
+            if (field == "8") return &kWholeMetres;
         }
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
