@@ -583,16 +583,8 @@ protected:
     int stateWord_ = 3;
     int statePhase_ = 0;  // the FMGS phase
     Configuration state_;  // as the cell found it
-    std::set<std::string> stateFma_, stateWarnings_;
-    static std::set<std::string> Lines(const std::string& text) {
-        std::set<std::string> lines;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = std::min(text.find(" / ", at), text.size());
-            lines.insert(text.substr(at, end - at));
-            at = end + 3;
-        }
-        return lines;
-    }
+    std::set<std::string> stateFma_;
+    bool stateCaution_ = false, stateApAvailable_ = false;
     int expectedPhase_ = -1;  // the phase box the reset confirmed
 };
 
@@ -754,7 +746,8 @@ void EveryActionFromEveryStateTest::RunCell(const std::string& state, const Acti
         HandTheLinkToTheWindow();
         state_ = Now();
         stateFma_ = FmaTexts();
-        stateWarnings_ = Lines(WarningLines());
+        stateCaution_ = Lit(glareshield::kMasterCaut);
+        stateApAvailable_ = B(afcs_fields::kApAvailable) != 0;
         dialogs_.wasConfirmed = false;
         expectedPhase_ = -1;
         CellReport report;
@@ -855,22 +848,27 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     int fmaApart = 0;  // frames in a row the PFD's FMA differs from the autoflight's
     FlyUntil(70.0, [&] {
         const double t = Time() - releasedAt;
-        if (goAround && goAroundStage == 0 && t > 5.0) Key('G'), goAroundStage = 1;
+        if (goAround && goAroundStage == 0 && t > 5.0) {
+            if (!B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp))) Key('G');
+            goAroundStage = 1;
+        }
         // (A go-around that the action keeps is flown on so too, its gear up already.)
         if (keepsTheFlight && statePhase_ == 7 && goAroundStage == 0) goAroundStage = 1;
         if ((goAround || (keepsTheFlight && statePhase_ == 7)) && goAroundStage == 1 && AltimeterFt() > 2500.0) {
             Key('C');
             Key(0x63);
-            Key('1');
+            if (Now().flapDetent > 1) Key('1');  // (from the approach's flaps; a clean aircraft stays clean)
             goAroundStage = 2;
         }
         // (At the program's start, on the ground, the systems come up as after every START.)
-        // A caution of the state's own (an engine shut down) stands on; a new line lights it again.
-        const bool comingUp = !loaded_ && OnGround();
-        bool newLine = false;
-        for (const std::string& line : Lines(WarningLines())) newLine = newLine || !stateWarnings_.count(line);
-        if (Lit(glareshield::kMasterCaut) && !comingUp && newLine) note("MASTER CAUTION (" + WarningLines() + ")");
-        if (Lit(glareshield::kMasterWarn) && !comingUp && newLine) note("MASTER WARNING (" + WarningLines() + ")");
+        // A caution of the state's own (an engine shut down) stands on, and
+        // comes back with the lines of its procedure after the action; a
+        // warning is noted whenever it lights. On the ground with the
+        // references not aligned (a program's start, the gate before the
+        // ADIRU quick start) the systems come up with their cautions.
+        const bool comingUp = OnGround() && (!loaded_ || !stateApAvailable_);
+        if (Lit(glareshield::kMasterCaut) && !comingUp && !stateCaution_) note("MASTER CAUTION (" + WarningLines() + ")");
+        if (Lit(glareshield::kMasterWarn) && !comingUp) note("MASTER WARNING (" + WarningLines() + ")");
         // Auto T/O flies its climb-out with the autopilot off: the alert comes
         // as it nears the FCU altitude, as in any flight flown by hand.
         if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff && !comingUp) note("the altitude alert");
@@ -1147,9 +1145,10 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
             const auto kind = a.find(key.substr(0, hash) + "#6");
             const int constraint = kind == a.end() ? 0 : std::atoi(kind->second.c_str());
             if (field == "7" || (field == "9" && (constraint < 8 || constraint > 11))) return &kLeftOut;
-            // The target altitude (field 8) is read back in whole metres.
+            // The target altitude (field 8) of an altitude constraint is read
+            // back in whole metres; without one it is the predictions'.
             static const Tolerance kWholeMetres{"", 1.0, 0.0};
-            if (field == "8") return &kWholeMetres;
+            if (field == "8") return constraint >= 2 && constraint <= 4 ? &kWholeMetres : &kLeftOut;
         }
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
