@@ -1171,6 +1171,8 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
                 continue;
             }
             if (from == &b || it->second == value) continue;
+            // A LOAD sets the clock's elapsed time running (RUN, 1), whatever the file's selector.
+            if (key == "[COCKPIT]ET_SEL" && it->second == "1") continue;
             const Tolerance* t = tolerance(key);
             if (t && t->absolute < 0) continue;
             char* endA = nullptr;
