@@ -805,7 +805,9 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     FcuSettingRecord knobs{};
     dialog_->GetCockpitManager().GetFcu().GetSettings(knobs);
     const double windowHeading = Ap().fcuHeading, windowAltitudeFt = Ap().fcuSelectedAltitude / kFoot;
-    const bool air = HeightFt() > 50.0;
+    // (A program just started has its terrain a few steps after the first
+    // RUN: until then the height above it is the height above the sea.)
+    const bool air = HeightFt() > 50.0 && !(groundAction && !loaded_);
     if (air && !goAround) {
         EXPECT_NEAR(std::remainder(windowHeading - knobs.heading, 360.0), 0.0, 1.0)
             << name << ": the heading window the autopilot flies, against the FCU's " << knobs.heading;
@@ -866,7 +868,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         // warning is noted whenever it lights. On the ground with the
         // references not aligned (a program's start, the gate before the
         // ADIRU quick start) the systems come up with their cautions.
-        const bool comingUp = OnGround() && (!loaded_ || !stateApAvailable_);
+        const bool comingUp = (OnGround() || (groundAction && !loaded_)) && (!loaded_ || !stateApAvailable_);
         if (Lit(glareshield::kMasterCaut) && !comingUp && !stateCaution_) note("MASTER CAUTION (" + WarningLines() + ")");
         if (Lit(glareshield::kMasterWarn) && !comingUp) note("MASTER WARNING (" + WarningLines() + ")");
         // Auto T/O flies its climb-out with the autopilot off: the alert comes
@@ -920,7 +922,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         farthestMoved = std::max(farthestMoved, std::hypot(D(flight_model_out::kLatitude) - releasedLat,
                                                            D(flight_model_out::kLongitude) - releasedLon) * 60.0);
         // Standing once the placing has settled on its gear, brake set.
-        if (!autoTakeOff && HeightFt() < 50.0 && t > 3.0 && B(ShellField::kParkBrake))
+        if (!autoTakeOff && HeightFt() < 50.0 && t > (loaded_ ? 3.0 : 6.0) && B(ShellField::kParkBrake))
             fastestOnGround = std::max(fastestOnGround, GroundSpeedKt());
         if (t > 20.0 && t < 20.1) heightAfter20 = D(flight_model_out::kAltitude),
                                   tasAfter20 = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
@@ -996,9 +998,10 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
     auto heading = [](double x, double y) { return std::fabs(std::remainder(x - y, 360.0)); };
     auto same = [&](const Configuration& want, bool flight) {
         EXPECT_EQ(got.gearLeverUp, want.gearLeverUp) << name << ": the gear lever";
-        EXPECT_NEAR(got.gearExtension, want.gearExtension, 0.05) << name << ": the left main leg's extension";
-        // (Before the first RUN the lever's panel has published no detent.)
+        // (Before the first RUN the flap lever's panel has published no
+        // detent, nor the gear its legs.)
         if (want.flapDetent >= 0) {
+            EXPECT_NEAR(got.gearExtension, want.gearExtension, 0.05) << name << ": the left main leg's extension";
             EXPECT_EQ(got.flapDetent, want.flapDetent) << name << ": the flap lever";
         }
         EXPECT_EQ(got.speedBrake, want.speedBrake) << name << ": the speed-brake lever";
@@ -1052,7 +1055,7 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
         EXPECT_TRUE(got.athr) << name << ": the A/THR (FMA " << Fma() << ")";
     }
     if ((a == Action::kOnGround || a == Action::kTakeOffPosition) && dialogs_.wasConfirmed) {
-        EXPECT_TRUE(got.onGround) << name << ": not on the ground";
+        EXPECT_TRUE(got.onGround || (!loaded_ && FlyUntil(5.0, [&] { return OnGround(); }))) << name << ": not on the ground";
         // Take Off Position on the plan's runway; On Ground where the aircraft
         // stands, and from the program's start on the installation's runway.
         if (a == Action::kTakeOffPosition) {
