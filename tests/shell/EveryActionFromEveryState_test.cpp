@@ -1,16 +1,23 @@
 // Every instructor action from every state that a flight of the sample
 // reaches, in the headless main dialog through the entry points the window
 // uses. The sample is flown once, as it loads, from the gate to the stop on
-// the runway; at each state on the way every action is taken in a copy of
-// the program forked there (its shared blocks made private, so that the
-// copies neither share nor disturb them), with RUN at once after it and then
-// AP 1 as the action leaves the aircraft. Each copy checks, for a minute:
-// the displays follow the aircraft; the FCU windows that the autopilot reads
+// the runway; at each state on the way (and at states off it, each flown to
+// in a copy of its own) every action is taken in a copy of the program
+// forked there (its shared blocks made private, so that the copies neither
+// share nor disturb them), with RUN at once after it and then AP 1 as the
+// action leaves the aircraft. Each copy checks, at RUN, what the action
+// gives: a reset's altitude, speed, heading, phase and FCU knobs, a clean
+// aircraft on its engines and autothrust; a LOAD's file; the state itself
+// for the actions that keep the flight; and for a minute: the PFD, the ND
+// and the E/WD follow the aircraft; the FCU windows that the autopilot reads
 // are those the action set; the FMA holds no mode of the flight before and
 // no NAV towards a waypoint behind; no MASTER CAUTION or WARNING lights and
-// no altitude alert sounds; the height and speed are where the action put
-// them; and a Save then LOAD of where it stands gives every key back. An
-// action that the state refuses refuses with the message that says why.
+// no altitude alert sounds; the height and speed stay where the action put
+// them. A Save then LOAD of where it stands gives every key back, both ways,
+// and the file comes back on a fresh program LOADing it at once after its
+// first RUN as it did in the cell's own. Each reset and LOAD ends in its own
+// time. An action that the state refuses is one the table of refusals lists,
+// with its message.
 #include <unistd.h>
 
 #include <algorithm>
@@ -821,7 +828,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
     // AP 1 as the action leaves it, in the air.
     if (air && !goAround && B(afcs_fields::kApAvailable) && !B(afcs_fields::kAutopilot1Engaged)) EngageApOne();
     // A minute watched.
-    std::string seen, fmaBefore;
+    std::string seen;
     auto note = [&](const std::string& what) {
         if (seen.find(what) == std::string::npos)
             seen += what + " at " + std::to_string(static_cast<int>(Time() - releasedAt)) + " s; ";
