@@ -1115,7 +1115,8 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
 // speed, a climb's as a cruise's) and what the flight management computes
 // anew from the loaded plan (its predictions: the fuel and time estimates,
 // the approach speeds, the pseudo waypoints, a fix's predicted speed and
-// phase). The ZFW a Save writes is the total mass less the fuel, which the
+// phase), and the autopilot's targets of [FCU_DATA], which no LOAD reads.
+// The ZFW a Save writes is the total mass less the fuel, which the
 // mass follows 10 kg a step behind: it may differ by a fraction of a kilogram.
 void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) {
     const Configuration saved = Now();
@@ -1165,6 +1166,9 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
         // the weight-and-balance computer, for both plans.
         if (ground && (key.find("_POF") != std::string::npos || key == "[AIRCAFT]SPD")) return &kLeftOut;
         if (!ground && key.find("]CG_NOW") != std::string::npos) return &kLeftOut;
+        // The autopilot's targets at the Save, which no LOAD reads (the FCU
+        // windows come back from the [FCU] section).
+        if (key.rfind("[FCU_DATA]", 0) == 0) return &kLeftOut;
         if (key.rfind("[FUEL_TANKS]", 0) == 0) return &kFuel;
         for (const Tolerance& t : kTolerances)
             if (key == t.key) return &t;
@@ -1222,8 +1226,9 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
 }
 
 // A cell's Save LOADed on a fresh program at once after its first RUN: the
-// levers, the autothrust, the FCU windows and the modes as the LOAD gave them
-// in the cell's own program, and the same 20 s flown after RUN.
+// levers, the autothrust, the engines, the FCU windows and the phase as the
+// LOAD gave them in the cell's own program, and in the air the aircraft
+// flying on level at its speed for the 20 s after RUN.
 void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where, const std::string& file, bool ground,
                                                         const Flown& warm) {
     OwnLogFolder();
@@ -1255,11 +1260,11 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_EQ(got.knobs.speed, w.knobs.speed) << where << ": the FCU speed";
     EXPECT_EQ(got.knobs.altitude, w.knobs.altitude) << where << ": the FCU altitude";
     EXPECT_EQ(got.knobs.heading, w.knobs.heading) << where << ": the FCU heading";
-    EXPECT_EQ(got.knobs.verticalSpeed, w.knobs.verticalSpeed) << where << ": the FCU V/S";
-    EXPECT_EQ(fresh.lateral, warm.lateral) << where << ": the lateral mode 20 s after RUN";
-    EXPECT_EQ(fresh.vertical, warm.vertical) << where << ": the vertical mode 20 s after RUN";
-    EXPECT_NEAR(fresh.climbed, warm.climbed, 10.0) << where << ": m climbed in the 20 s after RUN";
-    EXPECT_NEAR(fresh.gained, warm.gained, 3.0) << where << ": m/s gained in the 20 s after RUN";
+    // The file keeps no autopilot mode and no V/S window: the modes are those
+    // the flight before the LOAD leaves (none on a fresh program), and the
+    // aircraft comes back level at its height, trimmed at its speed.
+    EXPECT_NEAR(fresh.climbed, 0.0, 10.0) << where << ": m climbed in the 20 s after RUN";
+    EXPECT_NEAR(fresh.gained, 0.0, 3.0) << where << ": m/s gained in the 20 s after RUN";
 }
 
 // ---- The states ----
