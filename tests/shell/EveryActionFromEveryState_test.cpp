@@ -519,6 +519,18 @@ protected:
     void RunForTheLoadButton() {
         if (!view_.enabled[CVeltraneDlg::kLoadButton] && (StateWord() == 2 || StateWord() == 9)) RunAtOnce();
     }
+    // The Load button pressed and its file dialog answered with the file, as
+    // PressLoad does, where the press may also be refused before the dialog
+    // (while a reset runs): the messages in view_.messages.
+    void PressTheLoadButton(const std::string& file) {
+        view_.messages.clear();
+        chooser_.file = file;
+        chooser_.shown = 0;
+        platform::SetFileChooser(&chooser_);
+        dialog_->OnLoadScenario();
+        platform::SetFileChooser(nullptr);
+        if (chooser_.shown != 1 && view_.messages.empty()) ADD_FAILURE() << "no file dialog and no message";
+    }
     // RUN: the state button pressed until the simulation runs.
     bool RunAtOnce() {
         for (int press = 0; press < 3 && StateWord() != 3; ++press) {
@@ -687,7 +699,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 row.action == Action::kLoadSample ? dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string())
                                                   : airSituation_;
             RunForTheLoadButton();
-            PressLoad(file);
+            PressTheLoadButton(file);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
             break;
@@ -699,7 +711,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 break;
             }
             RunForTheLoadButton();
-            PressLoad(saved);
+            PressTheLoadButton(saved);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
             break;
