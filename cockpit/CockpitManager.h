@@ -171,6 +171,9 @@ public:
 
     void SaveSettings(SettingsFileClass* file);
     void LoadSettings(SettingsFileClass* file);
+    // The last LoadSettings found FCU keys, the gear lever's key, in its file.
+    bool LoadedFcuWindows() const { return loadedFcuWindows_; }
+    bool LoadedGearLever() const { return loadedGearLever_; }
     // The FCU's knobs set from the record and its windows published to the
     // FCU logic at once, wherever the view is.
     void PublishFcuSettings(const FcuSettingRecord& record);
@@ -304,6 +307,8 @@ private:
     int lampTestCount_ = 0;
     bool mouseDisabled_ = false;
     bool coldAndDark_ = false;
+    bool loadedFcuWindows_ = false;
+    bool loadedGearLever_ = false;
     PanelLayoutRecord layout_[kPanelCount];
     int visible_[kPanelCount];
     int visibleCount_ = kPanelCount;

@@ -125,6 +125,7 @@ void CockpitManager::SaveSettings(SettingsFileClass* file) {
 
 void CockpitManager::LoadSettings(SettingsFileClass* file) {
     auto* block = static_cast<std::uint8_t*>(BasePanel::GetSharedMemory());
+    loadedFcuWindows_ = loadedGearLever_ = false;
     if (!file || !block) return;
     auto reader = std::make_unique<Ini_File_Reader>();
     if (!reader->OpenFile(file->GetFileName())) return;
@@ -136,7 +137,9 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     for (const ByteArray& a : kReadFirst) ReadArray(*reader, block, a);
     refresh({0, 7, 14, 33, 17, 12, 13, 15, 16, 32});
 
-    ReadBool(*reader, "GEAR", block[kGear]);
+    bool leverUp = block[kGear] != 0;
+    loadedGearLever_ = reader->LookForValue(kCockpit, "GEAR", leverUp);
+    if (loadedGearLever_) block[kGear] = leverUp ? 1 : 0;
     for (const ByteArray& a : {kGearP, kNavL, kNavR}) ReadArray(*reader, block, a);
     reader->LookForValue(kCockpit, "UTC_SEL", block[kUtcSelector]);
     reader->LookForValue(kCockpit, "ET_SEL", block[kEtSelector]);
@@ -179,6 +182,7 @@ void CockpitManager::LoadSettings(SettingsFileClass* file) {
     // POS FRZ for 155 kt where the file had 220 kt. A file without FCU keys
     // (the sample's) leaves the windows as they stand, published or not: a
     // heading window moved on the ground would disarm the plan's NAV.
+    loadedFcuWindows_ = fcuRead;
     if (fcuRead) PublishFcuSettings(fcu);
     // A situation saved in the air flies on at its FCU window's speed,
     // selected as the In Air reset selects its own. The FCU logic kept the

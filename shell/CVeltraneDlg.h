@@ -131,6 +131,9 @@ public:
     // the models' schedules, by which every model has run and taken the start
     // (its position on the ground, the cockpit's presets, the weather's first values).
     static constexpr std::uint32_t kStartTakenStep = kFirstFullStep + 15;
+    // The model steps the autoflight computers need on power before the
+    // autothrust can be engaged (its 5 s of data present, and a second more).
+    static constexpr std::uint32_t kAutoflightPowerUpSteps = 6 * 60;
     static constexpr int kLoopRealTimePriority = 1;  // round-robin, where allowed
     static constexpr const char* kVersionText = "Z26 v3.0K";
     static constexpr const char* kMainIniFile = "Z26.ini";
@@ -369,6 +372,7 @@ public:
     // Messages of a save asked for during a frame are shown after it.
     bool SaveScenario(const char* name);
     // Around the reading of a scenario file.
+    void BeforeAirLoad() override;
     void BeginLoad() override;
     void AirborneLoad() override;
     void GroundLoad() override;
@@ -616,6 +620,7 @@ private:
     std::uint8_t remotePanels_[3] = {};
     std::int32_t fcuSettings_[3] = {};
     bool inFrame_ = false;
+    std::uint32_t autoflightPoweredSteps_ = 0;  // steps the autoflight computers have had power
     bool takeoffCaption_ = false;
     std::vector<std::string> deferredMessages_;
     std::vector<std::string> deferredCaptions_;

@@ -9,6 +9,7 @@
 
 #include "AircraftModel.h"
 #include "AirDataArea.h"
+#include "CAtmosphere.h"
 #include "CDualFmc.h"
 #include "CJoystickManager.h"
 #include "CVeltraneDlg.h"
@@ -23,6 +24,7 @@
 #include "GroundServicesData.h"
 #include "InstructorDialogs.h"
 #include "KTP0001_02_Fms.h"
+#include "LandingGearPanelArea.h"
 #include "KTP0001_02_FuelSystem.h"
 #include "KT_ShellOpenFile.h"
 #include "LimitFunctions.h"
@@ -799,6 +801,22 @@ void CVeltraneDlg::OnLoadScenario() {
     if (scenarioFile_) scenarioFile_->OnLoadScenario(view_ ? view_->GetWindowHandle() : nullptr, *this);
 }
 
+void CVeltraneDlg::BeforeAirLoad() {
+    // The autoflight computers their power-up, where power is on or on its
+    // way (the start's ground cart): a program just started powers them some
+    // steps into its start, and the autothrust can be engaged 5 s after it.
+    // An air situation's reset that ended sooner left the autothrust off and
+    // the engines, which the load starts at idle, at idle through POS FRZ:
+    // the aircraft lost its speed after RUN.
+    auto poweringUp = [this] {
+        const bool power = groundPowerWanted_ || ShellField::Byte(block_, GenericBlock::kGroundPowerConnected) ||
+                           autoflightPoweredSteps_ > 0;
+        return power && autoflightPoweredSteps_ < kAutoflightPowerUpSteps;
+    };
+    for (std::uint32_t guard = 0; !stopped_ && block_ && guard < 2 * kAutoflightPowerUpSteps && poweringUp(); ++guard)
+        IterateStep(stepTime_);
+}
+
 void CVeltraneDlg::BeginLoad() {
     // A LOAD at once after RUN can come in the warm-up, whose steps run no
     // model (nor the load's own step), or before the models have taken the
@@ -845,4 +863,35 @@ void CVeltraneDlg::RefreshFlightManagementOutputs() {
 void CVeltraneDlg::EndLoad() {
     FreezePosition();
     aircraftModel_.ResetSystems();
+    // A situation saved in the air is put there with its gear where its lever
+    // stands, up and locked under a lever up, as a reset into the air puts it:
+    // the gear models otherwise kept the legs of the aircraft before the load
+    // (the start's on the ground, down and locked), and the air load's
+    // position freeze left them down under the lever up (L/G SYS DISAGREE).
+    if (block_ && simManager_ && ShellField::Byte(block_, GenericBlock::kSituationLoaded) &&
+        !ShellField::Byte(block_, GenericBlock::kSituationOnGround) &&
+        simManager_->GetStateWord() == SimManager::kResetting) {
+        // A file without the gear lever's key (the sample's) is in the air as a
+        // reset into the air puts the aircraft, the lever up and the parking
+        // brake off: the air load's systems reset had put the panels' presets
+        // of the ground, the lever down and the parking brake set.
+        if (!cockpitManager_.LoadedGearLever()) cockpitManager_.SetGroundConfiguration(false);
+        const bool leverUp = ShellField::Byte(block_, LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0;
+        simManager_->SetInitialCondition(GenericBlock::kIcGroundReposition, leverUp ? 0.0 : 1.0);
+        // A file without FCU windows (the sample's) flies on at its own speed,
+        // heading and altitude, selected as an In Air reset selects its own:
+        // the windows of the start (155 kt) slowed the aircraft the file put.
+        if (!cockpitManager_.LoadedFcuWindows()) {
+            auto pending = [this](int index) {
+                return ShellField::Get<double>(
+                    block_, GenericBlock::InitialConditionValueOffset(GenericBlock::InitialConditionRecord(index)));
+            };
+            const double altitude = pending(GenericBlock::kIcAltitude);
+            const double knots = CAtmosphere(0).TasToCas(pending(GenericBlock::kIcSpeed), altitude) * kKnotsPerMetrePerSecond;
+            cockpitManager_.SetFcuSettings(WholeOrZero(std::round(knots)),
+                                           WholeOrZero(std::round(Normalise360(pending(GenericBlock::kIcHeading)))),
+                                           WholeOrZero(std::round(altitude * 3.280839895 / 100.0) * 100.0), 0);
+            cockpitManager_.GetFcu().SelectSpeed();
+        }
+    }
 }

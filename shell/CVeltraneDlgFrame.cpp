@@ -3,6 +3,7 @@
 
 #include "CJoyDlg.h"
 #include "CJoystickManager.h"
+#include "AfcsFields.h"
 #include "CVeltraneDlg.h"
 #include "EventPump.h"
 #include "FlightModelOutputArea.h"
@@ -184,6 +185,9 @@ void CVeltraneDlg::IterateStep(double dt) {
     environment_.Iterate(dt);
     pilotModel_.ReleaseForAutopilotPush(block_);
     aircraftModel_.Iterate(dt);
+    const bool autoflightPowered = ShellField::Byte(block_, afcs_fields::kChannelPowered) ||
+                                   ShellField::Byte(block_, afcs_fields::kChannelPowered + 1);
+    autoflightPoweredSteps_ = autoflightPowered ? autoflightPoweredSteps_ + 1 : 0;
     StepStateManager();
     if (!noJoystick_) shortCuts_->UpdateJoystickLamp(joystickManager_.get(), joystickCaution_ != 0);
     malfunctions_->CheckArmedMalfunctions();

@@ -370,7 +370,7 @@ void CVeltraneDlg::CreateSimManager() {
     scenarioFile_ = std::make_unique<ScenarioFile>(block_, simManager_.get());
     scenarioFile_->SetMessageSink(
         [this](const char* text, const char* caption) { ShowMessage(text, caption, MainDialogView::kNoIcon); });
-    fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_);
+    fcuSections_ = std::make_unique<FcuScenarioSections>(aircraftModel_, cockpitManager_);
     scenarioFile_->SetSections(ScenarioFile::kFcuData, fcuSections_.get());
     cockpitSections_ = std::make_unique<CockpitScenarioSections>(cockpitManager_);
     scenarioFile_->SetSections(ScenarioFile::kCockpit, cockpitSections_.get());

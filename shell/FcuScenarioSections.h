@@ -4,12 +4,18 @@
 #include "ScenarioSections.h"
 
 class AircraftModel;
+class CockpitManager;
 
 class FcuScenarioSections : public ScenarioSections {
 public:
-    explicit FcuScenarioSections(AircraftModel& models) : models_(models) {}
+    FcuScenarioSections(AircraftModel& models, CockpitManager& cockpit) : models_(models), cockpit_(cockpit) {}
     bool WriteSections(SettingsFileClass& file) override;
 
 private:
+    // The FCU windows the loaded situation has put, written in the layout of
+    // the autopilot's FCU data.
+    void WriteLoadedWindows(SettingsFileClass& file);
+
     AircraftModel& models_;
+    CockpitManager& cockpit_;
 };

@@ -8,6 +8,10 @@ public:
     // yet (a load at once after RUN), then the state RUNNING and the crash
     // check held off for 1000 steps.
     virtual void BeginLoad() {}
+    // Before BeginLoad, for a file whose aircraft was saved in the air: the
+    // steps the autoflight computers of a program just started still need
+    // before the autothrust can be engaged.
+    virtual void BeforeAirLoad() {}
     // The saved aircraft was airborne (the quick starts are already
     // requested): while no joystick is set up, the pilot model's thrust
     // levers to 59.99, its state 0 and its controls held.

@@ -470,8 +470,10 @@ bool SimManager::WriteAircraftSection(SettingsFileClass& file) {
     ok &= file.WriteFormattedLine("FLT_TIME\t= %f", d(clock_out::kFlightTime));
     ok &= file.WriteFormattedLine("STAB\t\t= %f", d(flight_control_surfaces::kStabiliserTrim));
     ok &= file.WriteFormattedLine("GND    = %s", onGround ? "TRUE" : "FALSE");
-    ok &= file.WriteFormattedLine("ENG_1    = %s", flag(engines_out::kEngine1Running));
-    ok &= file.WriteFormattedLine("ENG_2    = %s", flag(engines_out::kEngine2Running));
+    // A quick engine start not yet taken (an air load's, in its reset) starts both.
+    auto engine = [&](std::size_t running) { return control_->quickEngineStart ? "TRUE" : flag(running); };
+    ok &= file.WriteFormattedLine("ENG_1    = %s", engine(engines_out::kEngine1Running));
+    ok &= file.WriteFormattedLine("ENG_2    = %s", engine(engines_out::kEngine2Running));
     return ok;
 }
 
@@ -627,12 +629,22 @@ bool SimManager::ReadAircraftSection(const char* path) {
         if (reader.LookForValue(kAircraft, "POF", pof)) {
             ApplyPof(pof);
         } else {
+            // The ECAM and FMGS phases only where an aircraft in the air can
+            // have them: a file's phase of the ground (the sample's, its GND
+            // turned to FALSE) leaves the reset's own. Taken as it stood, the
+            // ECAM's parked phase ran the warnings' take-off checks in the air
+            // (FLAPS T.O NOT SET with the flaps up).
+            auto inRange = [](std::int32_t phase, std::int32_t first, std::int32_t last) {
+                return phase >= first && phase <= last;
+            };
             std::int32_t phase = 0;
             if (reader.LookForValue(kAircraft, "GEN_POF", phase))
                 phaseOfFlight_.RequestGeneralPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "ECAM_POF", phase))
+            if (reader.LookForValue(kAircraft, "ECAM_POF", phase) &&
+                inRange(phase, CPhaseOfFlight::kEcamLiftOff, CPhaseOfFlight::kEcamLanding))
                 phaseOfFlight_.RequestEcamPhase(static_cast<std::uint32_t>(phase));
-            if (reader.LookForValue(kAircraft, "FMGS_POF", phase))
+            if (reader.LookForValue(kAircraft, "FMGS_POF", phase) &&
+                inRange(phase, CPhaseOfFlight::FMS_POF_TAKEOFF, CPhaseOfFlight::FMS_POF_GO_AROUND))
                 phaseOfFlight_.SetPresetCondition(static_cast<std::uint32_t>(phase));
         }
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -18,7 +19,11 @@
 #include "CRepoDlg.h"
 #include "FlightModelOutputArea.h"
 #include "GenericBlockMap.h"
+#include "EwdLineArea.h"
+#include "GlareShieldPanelArea.h"
+#include "LandingGearPanelArea.h"
 #include "UndercarriageOut.h"
+#include "SampleSituationFile.h"
 #include "Z26_EnginesOut.h"
 // Last: it brings the X11 headers.
 #include "MainWindowFixture.h"
@@ -261,6 +266,88 @@ TEST_F(HeldSituationInProgramTest, AnAirSituationComesBackFlyingAsItWasSavedWhat
         EXPECT_NEAR(D(afcs_fields::kSpeedTarget), fcuSpeed, 0.5) << "the autothrust on the file's FCU speed";
         EXPECT_LT(speedOff, 3.0) << "m/s of true airspeed";
         EXPECT_LT(heightOff, 10.0) << "m of height";
+    }
+}
+
+// What a user does every day: start the program, START, RUN, and at once
+// Load a situation saved in the air. Two such files, one the program saved
+// 20 s after an In Air reset at 5000 ft and the sample's situation put in the
+// air at 1,500 m and 130 m/s, each loaded on a fresh program at once after
+// its RUN and run after 3 s and after 30 s of POS FRZ: over the 20 s after
+// RUN the true airspeed stays within 3 m/s and the height within 10 m of the
+// file's, the gear up and locked under its lever up, and no caution.
+// (The legs stayed down and locked as the start had put them, with L/G SYS
+// DISAGREE, and the engines, started by the load at idle, had not come up to
+// the thrust that holds the speed by RUN.)
+TEST_F(HeldSituationInProgramTest, AnAirSituationLoadedAtOnceAfterTheFirstRunFliesOnAsSaved) {
+    ASSERT_NO_FATAL_FAILURE(RunTheSample());
+    ASSERT_TRUE(programtest::HoldRequest(block_, GenericBlock::kQuickEngineStart));
+    ASSERT_TRUE(programtest::WaitForProgram(
+        block_, [&] { return block_[engines_out::kEngine1Running] && block_[engines_out::kEngine2Running]; },
+        120 * kStepsPerSecond))
+        << "the engines did not start";
+    ASSERT_TRUE(programtest::RunSteps(block_, 25 * kStepsPerSecond));
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_TRUE(RunNow()) << "RUN after In Air: state " << State();
+    ASSERT_TRUE(programtest::RunSteps(block_, 20 * kStepsPerSecond));
+    const std::string afterInAir = SaveText();
+    ASSERT_NE(afterInAir.find("GND    = FALSE"), std::string::npos) << "saved in the air:\n" << afterInAir;
+    std::string sampleInTheAir = testsupport::ReadFile(SampleSituation());
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"ALT", "1500.0"}, {"SPD", "130.0"},
+                                     {"GND", "FALSE"}}) {
+        const std::size_t at = sampleInTheAir.find("\n" + key + " ");
+        ASSERT_NE(at, std::string::npos) << key;
+        sampleInTheAir.replace(at + 1, sampleInTheAir.find('\n', at + 1) - at - 1, key + " = " + value);
+    }
+    const struct {
+        const char* name;
+        const std::string& file;
+    } files[] = {{"saved 20 s after In Air", afterInAir}, {"the sample in the air", sampleInTheAir}};
+    // MASTER CAUT, or an amber line on the E/WD (a caution that lights no lamp, as L/G SYS DISAGREE).
+    auto caution = [&] {
+        for (int side = 0; side < 2; ++side)
+            for (glareshield::Lamp lamp : {glareshield::kUpperLamp, glareshield::kLowerLamp})
+                if (block_[glareshield::LampOffset(side, glareshield::kMasterCaut, lamp)]) return std::string("MASTER CAUT");
+        for (std::size_t area : {EwdLineArea::kWarningOffset, EwdLineArea::kMemoOffset})
+            for (const EcamLineRecord& line : reinterpret_cast<const EwdLineArea*>(block_ + area)->lines)
+                if (line.text[0] && line.colour == EcamLineRecord::kAmber)
+                    return std::string(line.text, strnlen(line.text, sizeof line.text));
+        return std::string();
+    };
+    const auto* legs = GenericBlock::AreaAt<GearExtensionArea>(block_);
+    int program = 0;
+    for (const auto& f : files) {
+        for (const int seconds : {3, 30}) {
+            SCOPED_TRACE(std::string(f.name) + ", RUN after " + std::to_string(seconds) + " s of POS FRZ");
+            Close();
+            ASSERT_NO_FATAL_FAILURE(Launch(false, Installation("fresh" + std::to_string(++program))));
+            ASSERT_TRUE(PressStateFor(2)) << "START: state " << State();
+            ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+            ASSERT_NO_FATAL_FAILURE(LoadText(f.file));
+            ASSERT_EQ(State(), 9) << "POS FRZ";
+            ASSERT_TRUE(programtest::RunSteps(block_, static_cast<std::uint32_t>(seconds) * kStepsPerSecond));
+            ASSERT_TRUE(RunNow()) << "RUN: state " << State();
+            const double speed = SectionNumber(f.file, "AIRCAFT", "SPD");
+            const double height = SectionNumber(f.file, "AIRCAFT", "ALT");
+            double speedOff = 0.0, heightOff = 0.0, extension = 0.0;
+            std::string cautions;
+            for (int quarter = 0; quarter < 80; ++quarter) {
+                ASSERT_TRUE(programtest::RunSteps(block_, kStepsPerSecond / 4));
+                speedOff = std::max(speedOff, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
+                heightOff = std::max(heightOff, std::fabs(D(flight_model_out::kAltitude) - height));
+                for (const auto& leg : legs->leg) extension = std::max(extension, leg.extension);
+                if (cautions.empty()) cautions = caution();
+            }
+            std::printf("%-24s RUN after %2d s: %.2f m/s and %.2f m at most from the file, gear %.2f, lever %s %s\n",
+                        f.name, seconds, speedOff, heightOff, extension,
+                        block_[LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)] ? "up" : "down",
+                        cautions.c_str());
+            EXPECT_LT(speedOff, 3.0) << "m/s of true airspeed";
+            EXPECT_LT(heightOff, 10.0) << "m of height";
+            EXPECT_EQ(block_[LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)], 1) << "the lever up";
+            EXPECT_LT(extension, 0.01) << "the gear up and locked";
+            EXPECT_EQ(cautions, "") << "a caution";
+        }
     }
 }
 

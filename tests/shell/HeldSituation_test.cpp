@@ -17,12 +17,16 @@
 #include "AfcsFields.h"
 #include "AircraftModel.h"
 #include "AutoThrustFields.h"
+#include "CAtmosphere.h"
 #include "CNavRadioSystem.h"
 #include "FileChooser.h"
 #include "FuelSystemOut.h"
 #include "HeadlessFlightFixture.h"
 #include "SimManager.h"
 #include "SimManagerOwner.h"
+#include "EwdLineArea.h"
+#include "LandingGearPanelArea.h"
+#include "UndercarriageOut.h"
 #include "WeatherOutputArea.h"
 #include "Z26_EnginesOut.h"
 
@@ -318,5 +322,167 @@ TEST_F(AirSituationTest, AnAirSituationComesBackFlyingAsItWasSavedWhateverRanBef
         EXPECT_EQ(B(afcs_fields::kSpeedManaged), 0) << "selected";
         EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
         EXPECT_LT(held.height, 10.0) << "m of height";
+    }
+}
+
+
+namespace {
+class JustStartedLoadTest : public AirSituationTest {
+protected:
+    // A new program on a fresh installation: START, RUN, and the seconds given running.
+    void JustStarted(double seconds) {
+        linkBlock_.Close();
+        FreshInstallation();
+        ASSERT_NO_FATAL_FAILURE(StartWrittenInstallation(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(OpenLink(&dialogs_));
+        ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());
+        Wait(seconds);
+    }
+    bool GearLeverUp() const { return B(LndGearOutputs::kOffset + offsetof(LndGearOutputs, leverUp)) != 0; }
+    double GearExtension() const {
+        double most = 0.0;
+        for (const auto& leg : GenericBlock::AreaAt<GearExtensionArea>(block_)->leg) most = std::max(most, leg.extension);
+        return most;
+    }
+    // The amber lines of the E/WD (its cautions), the memos' among them.
+    std::string Cautions() const {
+        std::string shown;
+        for (std::size_t area : {EwdLineArea::kWarningOffset, EwdLineArea::kMemoOffset})
+            for (const EcamLineRecord& line :
+                 reinterpret_cast<const EwdLineArea*>(static_cast<const unsigned char*>(block_) + area)->lines)
+                if (line.text[0] && line.colour == EcamLineRecord::kAmber)
+                    shown += " [" + std::string(line.text, strnlen(line.text, sizeof line.text)) + "]";
+        return shown;
+    }
+    // As FlownFromTheFile, the E/WD's amber lines watched from the load on:
+    // the first seen in cautions_.
+    Held FlownWatched(const std::string& file) {
+        cautions_ = Cautions();
+        Held held;
+        Wait(1.0);
+        EXPECT_EQ(State(), SimManager::kPositionFrozen);
+        RunNow();
+        const double speed = SectionNumber(file, "AIRCAFT", "SPD"), height = SectionNumber(file, "AIRCAFT", "ALT");
+        const double start = Time();
+        FlyUntil(30.0, [&] {
+            held.speed = std::max(held.speed, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
+            held.height = std::max(held.height, std::fabs(D(flight_model_out::kAltitude) - height));
+            if (cautions_.empty()) cautions_ = Cautions();
+            return Time() > start + 20.0;
+        });
+        return held;
+    }
+    std::string cautions_;
+    // The sample's aircraft put in the air at 1,500 m and 130 m/s.
+    static std::string SampleInTheAir() {
+        std::string text = testsupport::ReadFile(SampleSituation());
+        for (const auto& [key, value] : {std::pair<std::string, std::string>{"ALT", "1500.0"}, {"SPD", "130.0"},
+                                         {"GND", "FALSE"}}) {
+            const std::size_t at = text.find("\n" + key + " ");
+            if (at == std::string::npos) return {};
+            text.replace(at + 1, text.find('\n', at + 1) - at - 1, key + " = " + value);
+        }
+        return text;
+    }
+};
+}  // namespace
+
+// What a user does every day: start the program, START, RUN, and Load a
+// situation saved in the air. A file the program saved 20 s after an In Air
+// reset and the sample put in the air, each loaded on a new program 0, 3 and
+// 30 s after its RUN, and run a second after the load: over the 20 s after
+// RUN the true airspeed stays within 3 m/s and the height within 10 m of the
+// file's, the gear up and locked under its lever up, the autothrust engaged
+// on the file's speed (the FCU's, or for the sample its own), and no amber
+// line on the E/WD. (The start's gear stayed down and locked under the lever
+// up, with L/G SYS DISAGREE, and under 5 s after RUN the autoflight
+// computers, just powered, could not take the autothrust: the engines, which
+// the load starts at idle, stayed at idle through POS FRZ.)
+TEST_F(JustStartedLoadTest, AnAirSituationLoadedOnAProgramJustStartedComesBackAsSaved) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(20.0);
+    const std::string afterInAir = Save();
+    ASSERT_NE(afterInAir.find("GND    = FALSE"), std::string::npos) << afterInAir;
+    const std::string sample = SampleInTheAir();
+    ASSERT_FALSE(sample.empty());
+    const struct {
+        const char* name;
+        const std::string& file;
+        double knots;  // the speed the autothrust flies
+    } files[] = {{"saved 20 s after In Air", afterInAir, SectionNumber(afterInAir, "FCU", "FCUSPD")},
+                 {"the sample in the air", sample, std::round(CAtmosphere(0).TasToCas(130.0, 1500.0) * 1.94384)}};
+    std::printf("%-24s %5s | %8s %8s | %5s %5s %6s %6s | %s\n", "file", "RUN+", "m/s off", "m off", "lever", "gear",
+                "A/THR", "kt", "amber lines");
+    for (const auto& f : files) {
+        for (const double seconds : {0.0, 3.0, 30.0}) {
+            SCOPED_TRACE(std::string(f.name) + ", loaded " + std::to_string(static_cast<int>(seconds)) + " s after RUN");
+            ASSERT_NO_FATAL_FAILURE(JustStarted(seconds));
+            ASSERT_NO_FATAL_FAILURE(Load(f.file));
+            const Held held = FlownWatched(f.file);
+            std::printf("%-24s %3.0f s | %8.2f %8.2f | %5s %5.2f %6d %6.1f |%s\n", f.name, seconds, held.speed,
+                        held.height, GearLeverUp() ? "up" : "down", GearExtension(), B(autothrust_fields::kEngaged),
+                        D(afcs_fields::kSpeedTarget), cautions_.c_str());
+            EXPECT_LT(held.speed, 3.0) << "m/s of true airspeed";
+            EXPECT_LT(held.height, 10.0) << "m of height";
+            EXPECT_TRUE(GearLeverUp());
+            EXPECT_LT(GearExtension(), 0.01) << "the gear up and locked";
+            EXPECT_EQ(B(autothrust_fields::kEngaged), 1) << "A/THR";
+            EXPECT_NEAR(D(afcs_fields::kSpeedTarget), f.knots, 0.5) << "kt";
+            EXPECT_EQ(cautions_, "") << "amber lines while it flew";
+        }
+    }
+}
+
+// A Save pressed while the reset of an air situation's LOAD still runs (half
+// a second after the file dialog's Return), on a program just started and
+// on one that has flown: the file it writes is the situation being loaded,
+// its [FCU_DATA] windows and engines the loaded file's. (It was written at
+// once, with the FCU targets that the load's systems reset had cleared, SPD,
+// ALT, HDG 0, and on the new program the engines not yet started.)
+TEST_F(JustStartedLoadTest, ASaveWhileAnAirLoadsResetRunsWritesTheSituationBeingLoaded) {
+    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+    ASSERT_NO_FATAL_FAILURE(InAir5000());
+    ASSERT_NO_FATAL_FAILURE(RunNow());
+    Wait(20.0);
+    const std::string file = Save();
+    ASSERT_NE(file.find("GND    = FALSE"), std::string::npos) << file;
+    for (const bool justStarted : {true, false}) {
+        SCOPED_TRACE(justStarted ? "a program just started" : "a program that has flown");
+        if (justStarted) {
+            ASSERT_NO_FATAL_FAILURE(JustStarted(0.0));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(RunNow());
+        }
+        const std::string path = dir_.File("Log/Held.ktf");
+        testsupport::WriteFile(path, file);
+        PressLoad(path);
+        std::filesystem::remove(path);
+        Frames(10);
+        ASSERT_EQ(State(), SimManager::kResetting) << "the load's reset runs";
+        std::set<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log"))) before.insert(e.path().string());
+        dialog_->OnSaveScenario();
+        for (int i = 0; i < 3000 && State() == SimManager::kResetting; ++i) Frame();
+        Frame();
+        std::string saved;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.File("Log")))
+            if (e.path().extension() == ".ktf" && !before.count(e.path().string())) {
+                saved = testsupport::ReadFile(e.path().string());
+                std::filesystem::remove(e.path());
+            }
+        ASSERT_FALSE(saved.empty()) << "nothing saved";
+        for (const char* key : {"SPD", "ALT", "HDG", "VS"})
+            EXPECT_NEAR(SectionNumber(saved, "FCU_DATA", key), SectionNumber(file, "FCU_DATA", key), 0.5) << key;
+        EXPECT_NEAR(SectionNumber(saved, "AIRCAFT", "ALT"), SectionNumber(file, "AIRCAFT", "ALT"), 1.0);
+        EXPECT_NEAR(SectionNumber(saved, "AIRCAFT", "SPD"), SectionNumber(file, "AIRCAFT", "SPD"), 0.5);
+        EXPECT_NE(saved.find("ENG_1    = TRUE"), std::string::npos);
+        EXPECT_NE(saved.find("ENG_2    = TRUE"), std::string::npos);
+        std::printf("%s: [FCU_DATA] SPD %.0f ALT %.0f HDG %.0f, %s %s\n", justStarted ? "just started" : "has flown",
+                    SectionNumber(saved, "FCU_DATA", "SPD"), SectionNumber(saved, "FCU_DATA", "ALT"),
+                    SectionNumber(saved, "FCU_DATA", "HDG"),
+                    saved.find("ENG_1    = TRUE") != std::string::npos ? "ENG_1 TRUE" : "ENG_1 FALSE",
+                    saved.find("ENG_2    = TRUE") != std::string::npos ? "ENG_2 TRUE" : "ENG_2 FALSE");
     }
 }

@@ -68,7 +68,9 @@ bool IsNumber(const std::string& s, double& value) {
 double Tolerance(const std::string& section, const std::string& key) {
     if (section == "AIRCAFT") {
         static const std::map<std::string, double> kAircraft = {
-            {"ALT", 1.0}, {"SPD", 0.5}, {"HDG", 0.1}, {"LAT", 3e-4}, {"LON", 3e-4}, {"ZFW", 1.0}, {"FUEL", 15.0}};
+            // FUEL: an air file's reset trims for some seconds with the engines at
+            // the thrust that holds its speed, and burns what they burn.
+            {"ALT", 1.0}, {"SPD", 0.5}, {"HDG", 0.1}, {"LAT", 3e-4}, {"LON", 3e-4}, {"ZFW", 1.0}, {"FUEL", 25.0}};
         const auto it = kAircraft.find(key);
         return it == kAircraft.end() ? -1.0 : it->second;
     }
