@@ -1015,23 +1015,28 @@ void EveryActionFromEveryStateTest::CheckWhatTheActionGives(const std::string& n
                                                    std::to_string(dialogs_.confirmed.Heading)
                                              : ""));
     auto heading = [](double x, double y) { return std::fabs(std::remainder(x - y, 360.0)); };
+    // After a LOAD in the air the gear legs stand where the lever stands, the
+    // A/THR holds the file's speed, and the FMGS phase is one of an aircraft
+    // in the air (the take-off's comes back as the climb's).
+    const bool airLoad = a == Action::kSaveThenLoad && stateInAir_;
     auto same = [&](const Configuration& want, bool flight) {
         EXPECT_EQ(got.gearLeverUp, want.gearLeverUp) << name << ": the gear lever";
         // (Before the first RUN the flap lever's panel has published no
         // detent, nor the gear its legs.)
         if (want.flapDetent >= 0) {
-            EXPECT_NEAR(got.gearExtension, want.gearExtension, 0.05) << name << ": the left main leg's extension";
+            EXPECT_NEAR(got.gearExtension, airLoad ? (want.gearLeverUp ? 0.0 : 1.0) : want.gearExtension, 0.05)
+                << name << ": the left main leg's extension";
             EXPECT_EQ(got.flapDetent, want.flapDetent) << name << ": the flap lever";
         }
         EXPECT_EQ(got.speedBrake, want.speedBrake) << name << ": the speed-brake lever";
         EXPECT_EQ(got.engine[0], want.engine[0]) << name << ": engine 1 running";
         EXPECT_EQ(got.engine[1], want.engine[1]) << name << ": engine 2 running";
         if (!flight) return;
-        EXPECT_EQ(got.athr, want.athr) << name << ": the A/THR (FMA " << Fma() << ")";
+        EXPECT_EQ(got.athr, want.athr || airLoad) << name << ": the A/THR (FMA " << Fma() << ")";
         EXPECT_NEAR(got.altitudeFt, want.altitudeFt, 50.0) << name << ": ft on the altimeter";
         EXPECT_NEAR(got.casKt, want.casKt, 3.0) << name << ": kt";
         EXPECT_LT(heading(got.headingDeg, want.headingDeg), 2.0) << name << ": the heading " << got.headingDeg;
-        EXPECT_EQ(got.phase, want.phase) << name << ": the FMGS phase";
+        EXPECT_EQ(got.phase, airLoad && want.phase == 2 ? 3 : want.phase) << name << ": the FMGS phase";
         // (A managed speed, or a heading the FCU does not fly, stands behind dashes.)
         if (want.speedShown) {
             EXPECT_EQ(got.knobs.speed, want.knobs.speed) << name << ": the FCU speed";
@@ -1222,12 +1227,14 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
     FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
     const Flown flown{atRun, I(kLateralModeWord), I(kPitchModeWord), D(flight_model_out::kAltitude) - height,
                       D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) - tas};
+    // In the air as the LOAD gives it (the legs where the lever stands, the
+    // A/THR holding the file's speed).
     if (!ground) {
         EXPECT_EQ(atRun.gearLeverUp, saved.gearLeverUp) << where << ": the gear lever after the LOAD of its own Save";
-        EXPECT_NEAR(atRun.gearExtension, saved.gearExtension, 0.05) << where << ": the gear after the LOAD of its own Save";
+        EXPECT_NEAR(atRun.gearExtension, saved.gearLeverUp ? 0.0 : 1.0, 0.05) << where << ": the gear after the LOAD of its own Save";
         EXPECT_EQ(atRun.flapDetent, saved.flapDetent) << where << ": the flap lever after the LOAD of its own Save";
         EXPECT_EQ(atRun.speedBrake, saved.speedBrake) << where << ": the speed brake after the LOAD of its own Save";
-        EXPECT_EQ(atRun.athr, saved.athr) << where << ": the A/THR after the LOAD of its own Save";
+        EXPECT_TRUE(atRun.athr) << where << ": the A/THR after the LOAD of its own Save";
     }
     // (Under the sanitizers the fresh programs take only the start's states.)
     if (freshWrite_ >= 0 && !kToTheCruiseOnly) {
