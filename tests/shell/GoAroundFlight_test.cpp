@@ -60,23 +60,7 @@ protected:
     // glide slope, 3,000 ft on the FCU; flown down the glide slope to the
     // go-around's altitude.
     void DownTheGlideSlope() {
-        Reposition([&](RepoEditor& e) { e.Approach(); });
-        const double reset = Time();
-        FlyUntil(70.0, [&] { return Time() > reset + 60.0; });  // the receivers on the beams
-        PressFcu(&FcuPanelOutputs::ap1Button);
-        PressFcu(&FcuPanelOutputs::apprButton);
-        Fcu().selectedSpeed = 170;
-        Frames(30);
-        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
-        FlyUntil(120.0, [&] { return CasKt() < 185.0; });
-        for (int lever : {'1', '2', '3'}) {
-            Key(lever);
-            Frames(300);
-        }
-        Key('G');
-        ASSERT_TRUE(FlyUntil(600.0, [&] { return I(kPitchModeWord) == pitch_mode::kGlideSlope; }))
-            << "G/S not engaged: " << Fma() << " at " << AltimeterFt() << " ft";
-        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+        ASSERT_NO_FATAL_FAILURE(DownToTheGlideSlope()) << Fma() << " at " << AltimeterFt() << " ft";
         Fcu().selectedAltitude = kFcuAltitudeFt / 100;
         ASSERT_TRUE(FlyUntil(600.0, [&] { return AltimeterFt() < kGoAroundFt; })) << AltimeterFt() << " ft";
         ASSERT_EQ(I(kPitchModeWord), pitch_mode::kGlideSlope) << Fma();

@@ -298,6 +298,33 @@ protected:
         Release();
     }
 
+    // From wherever the aircraft flies with the ILS tuned: Approach Reset, a
+    // minute for the receivers to take the beams, AP 1 and APPR at 170 kt
+    // selected, flaps 1 to 3 and the gear down once slow enough, flown until
+    // G/S engages; then the speed managed.
+    void DownToTheGlideSlope() {
+        Reposition([&](RepoEditor& e) { e.Approach(); });
+        const double reset = Time();
+        FlyUntil(70.0, [&] { return Time() > reset + 60.0; });
+        PressFcu(&FcuPanelOutputs::ap1Button);
+        PressFcu(&FcuPanelOutputs::apprButton);
+        Fcu().selectedSpeed = 170;
+        Frames(30);
+        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
+        FlyUntil(120.0, [&] { return CasKt() < 185.0; });
+        for (int key : {'1', '2', '3', 'G'}) {
+            dialog_->OnKeyDown(key);
+            Frames(3);
+            dialog_->OnKeyUp(key);
+            Frames(key == 'G' ? 3 : 300);
+        }
+        ASSERT_TRUE(FlyUntil(600.0, [&] { return I(afcs_fields::kPitchModeWord) == 7; }))
+            << "G/S not engaged, AP " << B(afcs_fields::kAutopilot1Engaged) << " lat "
+            << I(afcs_fields::kLateralModeWord) << " vert " << I(afcs_fields::kPitchModeWord) << " alt "
+            << AltitudeFt() << " ft, cas " << CasKt() << " kt";
+        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+    }
+
     // Running, the engines started by Quick Start and the references aligned.
     void StartTheAircraft() {
         ASSERT_NO_FATAL_FAILURE(RunByTheStateButton());

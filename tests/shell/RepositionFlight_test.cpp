@@ -174,22 +174,7 @@ protected:
     // The same from wherever the aircraft flies with the ILS tuned: Approach
     // Reset, then AP 1 and APPR down to the glide slope.
     void EstablishedOnTheIls() {
-        Reposition([&](RepoEditor& e) { e.Approach(); });
-        const double reset = Time();
-        FlyUntil(70.0, [&] { return Time() > reset + 60.0; });  // the receivers on the beams
-        PressFcu(&FcuPanelOutputs::ap1Button);
-        PressFcu(&FcuPanelOutputs::apprButton);
-        Fcu().selectedSpeed = 170;
-        Frames(30);
-        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPulled);
-        FlyUntil(120.0, [&] { return CasKt() < 185.0; });
-        for (int lever : {'1', '2', '3'}) {
-            Key(lever);
-            Frames(300);
-        }
-        Key('G');
-        ASSERT_TRUE(FlyUntil(600.0, [&] { return I(kPitchModeWord) == 7; })) << "G/S not engaged, AP " << B(afcs_fields::kAutopilot1Engaged) << " lat " << I(kLateralModeWord) << " vert " << I(kPitchModeWord) << " alt " << AltitudeFt() << " cas " << CasKt();
-        PressFcu(&FcuPanelOutputs::spdKnobAction, FcuPanelOutputs::kPushed);
+        ASSERT_NO_FATAL_FAILURE(DownToTheGlideSlope());
         Frames(300);
         Fcu().external = 0;
         Frames(10);
