@@ -23,7 +23,9 @@
 namespace testsupport {
 
 struct ForkedCells::Slot {
-    static constexpr std::size_t kText = 24 * 1024;
+    // (A cell's own cells report through it too. The record is mapped as
+    // the pages are written: a large one costs nothing until it is used.)
+    static constexpr std::size_t kText = 1024 * 1024;
     int finished;  // the cell ran to its end
     int failures;
     std::size_t notesLength;
@@ -64,7 +66,9 @@ bool ForkedCells::MakeSharedMappingsPrivate(std::string& problem) {
         std::istringstream in(line);
         std::string range, perms, offset, device, inode, path;
         in >> range >> perms >> offset >> device >> inode >> path;
-        if (perms.size() < 4 || perms[3] != 's' || path.rfind("/dev/shm/", 0) != 0) continue;
+        // The blocks, and in a cell's own cells the private copies it made of them.
+        const bool block = path.rfind("/dev/shm/", 0) == 0 || path.rfind("/memfd:forked-cell-block", 0) == 0;
+        if (perms.size() < 4 || perms[3] != 's' || !block) continue;
         const std::size_t dash = range.find('-');
         Mapping m{std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16),
                   std::stoull(offset, nullptr, 16), 0};
@@ -103,10 +107,7 @@ bool ForkedCells::MakeSharedMappingsPrivate(std::string& problem) {
 ForkedCells::ForkedCells(int running, int capacity) : running_(running > 0 ? running : 1), capacity_(capacity) {
     mapped_ = sizeof(Slot) * static_cast<std::size_t>(capacity_ > 0 ? capacity_ : 1);
     void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (p != MAP_FAILED) {
-        slots_ = static_cast<Slot*>(p);
-        std::memset(slots_, 0, mapped_);
-    }
+    if (p != MAP_FAILED) slots_ = static_cast<Slot*>(p);  // zero-filled as mapped
 }
 
 ForkedCells::~ForkedCells() {

@@ -7,7 +7,8 @@
 // with each other nor disturb the test's own, and whatever the cell's models
 // write stays in the cell. A cell reports its test failures and the lines it
 // notes back through a record shared with the test, which prints them and
-// fails with them in the cells' order once all have ended.
+// fails with them in the cells' order once all have ended. A cell may run
+// cells of its own: each copy has its blocks to itself.
 #include <chrono>
 #include <cstddef>
 #include <functional>
