@@ -51,6 +51,8 @@ public:
         interface_.RestartGroundArming();
     }
 
+    void DisengageForInstructor() { engagement_.DisengageForInstructor(); }
+
     int StepsPerSecond() const { return record_.dt >= 0.02 ? 20 : 60; }
     bool IsSidePowered() const;
     bool IsApAvailable() { return IsSidePowered() && engagement_.IsEngageAvailable(); }

@@ -67,6 +67,12 @@ void CAfcs::PutOnGround() {
     for (const auto& c : channels_) c->PutOnGround();
 }
 
+void CAfcs::DisengageForInstructor() {
+    for (const auto& c : channels_) c->DisengageForInstructor();
+    // Published at once: the models that step before the autoflight read it.
+    if (block_) UpdateEngageOutputs();
+}
+
 void CAfcs::SaveSettings(SettingsFileClass* file) { channels_[0]->SaveFcuData(file); }
 
 void CAfcs::SetMessageSink(ApMessageSink* sink) {

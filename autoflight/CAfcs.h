@@ -32,6 +32,8 @@ public:
     // The aircraft put onto the ground by the instructor: both channels end
     // the modes of the flight before (ApMode::PutOnGround).
     void PutOnGround();
+    // Both autopilots disengaged by the instructor, with no disconnect warning.
+    void DisengageForInstructor();
     // The FCU targets as the "[FCU_DATA]" section; nothing for a null file.
     void SaveSettings(SettingsFileClass* file);
     void SetMessageSink(ApMessageSink* sink);

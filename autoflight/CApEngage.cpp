@@ -37,6 +37,15 @@ void CApEngage::ClearEngagement() {
     data_->engageAux = 0;
 }
 
+void CApEngage::DisengageForInstructor() {
+    if (!data_->apEngaged && !engaged_) return;
+    Fire(kReposition, "A/P disc. for Reposition/Reset sim function");
+    engaged_ = 0;
+    data_->apEngaged = 0;
+    data_->apDisengagedLatch = 1;
+    disconnectWarning_ = disconnectIndicated_ = 0;
+}
+
 void CApEngage::Reset() {
     data_->apEngaged = 0;
     data_->engageAux = 0;

@@ -16,6 +16,9 @@ public:
     CApEngage();
 
     void ClearEngagement();
+    // Disengaged by the instructor (a gate preset, an auto take-off): a
+    // normal disconnection, as for a reset, that gives no disconnect warning.
+    void DisengageForInstructor();
     void Update();
     void Reset();
     bool IsEngageAvailable();

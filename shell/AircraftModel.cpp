@@ -504,6 +504,11 @@ void AircraftModel::ResetEngines() {
     if (engines_) engines_->ResetEngines();
 }
 
+void AircraftModel::DisengageAutopilots() {
+    if (autopilot_) autopilot_->DisengageForInstructor();
+    if (ecam_) ecam_->ForgetAutopilots();
+}
+
 void AircraftModel::PutOnGround() {
     if (autopilot_) autopilot_->PutOnGround();
     if (autoThrust_) autoThrust_->PutOnGround();

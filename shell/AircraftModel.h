@@ -124,6 +124,10 @@ public:
     // flight before, the levers stand where their inputs put them, and the
     // phases of flight are the ground's (CPhaseOfFlight::PutOnGround).
     void PutOnGround();
+    // The autopilots disengaged by an instructor's action that takes the
+    // aircraft out of their hands: a normal disconnection, without the
+    // AUTOFLT AP OFF warning that a disconnection the pilot did not make gives.
+    void DisengageAutopilots();
     void ReportInit(BannerLink* banner, const char* text);
 
     // True when the slot holds a model (slot 7 holds none, and a model that

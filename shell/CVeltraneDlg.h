@@ -308,9 +308,13 @@ public:
     bool StandingStill() const;
     // Off its wheels, above the terrain.
     bool InFlight() const;
-    // The message that refuses a quick start that fits only the ground, in
-    // flight; null when the choice may be made.
-    const char* QuickStartRefusedInFlight(int choice) const;
+    // On the ground (not in flight) at 1 m/s or more over it: a take-off or
+    // landing roll, a taxi.
+    bool MovingOnGround() const;
+    // The message that refuses a quick start that fits only an aircraft
+    // standing at the gate, in flight or moving on the ground; null when the
+    // choice may be made.
+    const char* QuickStartRefusedHere(int choice) const;
     // After Engines: which master switch keeps an engine from starting.
     void SayWhatTheEngineStartNeeds();
     // Where the aircraft is for one of its initial conditions: the request

@@ -286,9 +286,10 @@ void CVeltraneDlg::OnQuickStart() {
     // at the gate: the cockpit's reset puts the gear lever down, sets the
     // parking brake and the FCU's gate values, ALL puts the flight
     // management back to PREFLIGHT, At Gate stops the engines. In flight
-    // that would end the flight: they are refused there, and the quick
-    // starts that fit the air (Engines, APU, ADIRU) are offered instead.
-    if (const char* refusal = QuickStartRefusedInFlight(record.Choice)) {
+    // that would end the flight, and on a take-off or landing roll it sets
+    // the parking brake on a rolling aircraft: they are refused there, and
+    // the quick starts that fit (Engines, APU, ADIRU) are offered instead.
+    if (const char* refusal = QuickStartRefusedHere(record.Choice)) {
         ShowMessage(refusal, "Veltrane", MainDialogView::kInformation);
         return;
     }
@@ -313,6 +314,10 @@ void CVeltraneDlg::OnQuickStart() {
             aircraftModel_.ResetSystems();
             break;
         case QuickStartData::kAtGate:
+            // The engines it stops would disconnect an autopilot still
+            // engaged from an automatic landing, with the warning of a
+            // disconnection the pilot did not make.
+            aircraftModel_.DisengageAutopilots();
             simManager_->ConnectGroundPower();
             simManager_->RequestSystemsReset();
             simManager_->RequestFastApuStart();
@@ -333,20 +338,39 @@ bool CVeltraneDlg::InFlight() const {
            ShellField::Get<double>(block_, terrain_out::kHeightAboveTerrain) > 1.0;
 }
 
-const char* CVeltraneDlg::QuickStartRefusedInFlight(int choice) const {
-    if (!InFlight()) return nullptr;
+bool CVeltraneDlg::MovingOnGround() const {
+    // (A program just started stands on no gear yet, and does not move.)
+    if (!block_ || InFlight()) return false;
+    const double north = ShellField::Get<double>(block_, flight_model_out::kVelocityNorth);
+    const double east = ShellField::Get<double>(block_, flight_model_out::kVelocityEast);
+    return std::hypot(north, east) >= 1.0;
+}
+
+const char* CVeltraneDlg::QuickStartRefusedHere(int choice) const {
+    const bool inFlight = InFlight();
+    if (!inFlight && !MovingOnGround()) return nullptr;
     switch (choice) {
         case QuickStartData::kAll:
-            return "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, gear lever "
-                   "down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air use Engines, APU or "
-                   "ADIRU";
+            return inFlight ? "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, "
+                              "gear lever down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air "
+                              "use Engines, APU or ADIRU"
+                            : "Not available while the aircraft moves\nALL sets the aircraft up at the gate: parking "
+                              "brake set, gear lever down,\nFCU at its gate values, flight management in PREFLIGHT.\n"
+                              "Stop the aircraft first, or use Engines, APU or ADIRU";
         case QuickStartData::kAtGate:
-            return "Not available during flight\nAt Gate is the turn-around state at the gate: engines stopped,\n"
-                   "parking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU";
+            return inFlight ? "Not available during flight\nAt Gate is the turn-around state at the gate: engines "
+                              "stopped,\nparking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU"
+                            : "Not available while the aircraft moves\nAt Gate is the turn-around state at the gate: "
+                              "engines stopped,\nparking brake set, gear lever down.\nStop the aircraft first, or use "
+                              "Engines, APU or ADIRU";
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround:
-            return "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\nparking "
-                   "brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, APU or ADIRU";
+            return inFlight ? "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\n"
+                              "parking brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, "
+                              "APU or ADIRU"
+                            : "Not available while the aircraft moves\nCockpit Flt sets the cockpit up as it stands at "
+                              "the gate:\nparking brake set, gear lever down, FCU at its gate values.\nStop the "
+                              "aircraft first, or use Engines, APU or ADIRU";
         default: return nullptr;
     }
 }
@@ -725,6 +749,11 @@ void CVeltraneDlg::OnAutoTakeoff() {
         case 4:
         case 5: AircraftAtTakeoff(); break;
         case 6:
+            // On the landing roll the take-off thrust disconnects the
+            // autopilot still engaged from the automatic landing, and that
+            // disconnection, which the pilot did not make, gives its
+            // warning: the instructor's touch-and-go disengages it first.
+            if (ShellField::Byte(block_, undercarriage_fields::kOnGround)) aircraftModel_.DisengageAutopilots();
             if (ShellField::Byte(block_, engines_out::kEngine1Running)) SetTogaThrust(0);
             if (ShellField::Byte(block_, engines_out::kEngine2Running)) SetTogaThrust(1);
             break;

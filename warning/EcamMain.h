@@ -62,6 +62,13 @@ public:
 
     void Iterate(double dt);
     void Reset();
+    // The autopilots disengaged by the instructor: no last engaged autopilot
+    // is held for the AUTOFLT AP OFF warning (a power loss that follows, as
+    // at the gate, clears the normal disconnection's latch).
+    void ForgetAutopilots() {
+        Data.Ap1WasEngaged = false;
+        Data.Ap2WasEngaged = false;
+    }
 
     // What the model holds, for the tests and tools.
     double GetFwcPowerTimer() const { return FwcPowerTimer; }

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -233,6 +234,16 @@ constexpr MayRefuse kMayRefuse[] = {
     {"in the air", Action::kQuickStartCockpitFlight, "Not available during flight"},
     {"in the air", Action::kQuickStartCockpitGround, "Not available during flight"},
     {"one engine shut down in the climb", Action::kQuickStartEngines, "ENG 2 MASTER switch is OFF"},
+    // The same on a take-off or landing roll: they set the parking brake on a
+    // rolling aircraft.
+    {"on the take-off roll", Action::kQuickStartAll, "Not available while the aircraft moves"},
+    {"on the take-off roll", Action::kQuickStartAtGate, "Not available while the aircraft moves"},
+    {"on the take-off roll", Action::kQuickStartCockpitFlight, "Not available while the aircraft moves"},
+    {"on the take-off roll", Action::kQuickStartCockpitGround, "Not available while the aircraft moves"},
+    {"the landing roll at 100 kt", Action::kQuickStartAll, "Not available while the aircraft moves"},
+    {"the landing roll at 100 kt", Action::kQuickStartAtGate, "Not available while the aircraft moves"},
+    {"the landing roll at 100 kt", Action::kQuickStartCockpitFlight, "Not available while the aircraft moves"},
+    {"the landing roll at 100 kt", Action::kQuickStartCockpitGround, "Not available while the aircraft moves"},
     // A LOAD while a reset runs.
     {"RESETTING an In Air 5000", Action::kLoadSample, "A reset is running (RESETTING)"},
     {"RESETTING an In Air 5000", Action::kLoadAirSituation, "A reset is running (RESETTING)"},
@@ -742,6 +753,20 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
     return done;
 }
 
+// The warning lines (" / " between them) without the ones named.
+std::string WithoutLines(const std::string& lines, std::initializer_list<const char*> gone) {
+    std::string kept;
+    for (std::size_t from = 0; from < lines.size();) {
+        std::size_t end = lines.find(" / ", from);
+        if (end == std::string::npos) end = lines.size();
+        const std::string line = lines.substr(from, end - from);
+        if (std::none_of(gone.begin(), gone.end(), [&](const char* g) { return line == g; }))
+            kept += (kept.empty() ? "" : " / ") + line;
+        from = end + 3;
+    }
+    return kept;
+}
+
 // Whether the table lets the state refuse the action with the message.
 bool MayRefuseWith(const std::string& state, bool inAir, Action action, const std::string& message) {
     for (const MayRefuse& r : kMayRefuse) {
@@ -815,6 +840,7 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
                               ((a == Action::kSaveThenLoad) && !stateInAir_);
     const bool autoTakeOff = a == Action::kAutoTakeOff;
     const bool goAround = autoTakeOff && stateInAir_;
+    const bool touchAndGo = autoTakeOff && state == "the landing roll at 100 kt";
     Frames(2);
     CheckWhatTheActionGives(name, row);
     const double releasedAt = Time(), releasedFt = AltimeterFt(), releasedHeight = D(flight_model_out::kAltitude);
@@ -888,8 +914,15 @@ void EveryActionFromEveryStateTest::CheckAfter(const std::string& state, const A
         // references not aligned (a program's start, the gate before the
         // ADIRU quick start) the systems come up with their cautions.
         const bool comingUp = (OnGround() || (groundAction && !loaded_)) && (!loaded_ || !stateApAvailable_);
-        if (Lit(glareshield::kMasterCaut) && !comingUp && !stateCaution_) note("MASTER CAUTION (" + WarningLines() + ")");
-        if (Lit(glareshield::kMasterWarn) && !comingUp) note("MASTER WARNING (" + WarningLines() + ")");
+        // Auto T/O on the landing roll gives go-around thrust on the runway, a
+        // touch-and-go: the trims the landing left give the take-off
+        // configuration warning, and the landing's braking its hot brakes.
+        const std::string lines = touchAndGo ? WithoutLines(WarningLines(), {"CONFIG", "PITCH TRIM NOT IN RANGE",
+                                                                           "RUD TRIM NOT IN RANGE", "LDG BRAKES HOT"})
+                                             : WarningLines();
+        const bool listed = !touchAndGo || !lines.empty();
+        if (Lit(glareshield::kMasterCaut) && !comingUp && !stateCaution_ && listed) note("MASTER CAUTION (" + lines + ")");
+        if (Lit(glareshield::kMasterWarn) && !comingUp && listed) note("MASTER WARNING (" + lines + ")");
         // Auto T/O flies its climb-out with the autopilot off: the alert comes
         // as it nears the FCU altitude, as in any flight flown by hand.
         if (I(fwc_fields::kEcamAuralCode) == 6 && !autoTakeOff && !comingUp) note("the altitude alert");
