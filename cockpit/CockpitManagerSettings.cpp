@@ -81,9 +81,15 @@ void ReadBool(Ini_File_Reader& reader, const char* key, std::uint8_t& byte) {
     if (reader.LookForValue(kCockpit, key, value)) byte = value ? 1 : 0;
 }
 
+// The ADR buttons (ADIRU0 to ADIRU2) are momentary: a Save made while one is
+// in (as the panel's start leaves them until its first mouse-free step) holds
+// a press, not a state, and the file's TRUE put back would press it again,
+// the rising edge turning that ADR off. They are left as the load finds them.
+constexpr int kMomentaryAdrButtons = 3;
+
 void ReadArray(Ini_File_Reader& reader, std::uint8_t* block, const ByteArray& a) {
     char key[30];
-    for (int i = 0; i < a.count; ++i) {
+    for (int i = a.first == kAdiru.first ? kMomentaryAdrButtons : 0; i < a.count; ++i) {
         ArrayKey(key, sizeof key, a.prefix, i);
         ReadBool(reader, key, block[a.first + i]);
     }

@@ -571,7 +571,10 @@ void CVeltraneDlg::OnRepositions() {
     record.Altitude = PresentPlace(GenericBlock::kIcAltitude, kRepositionAltitudeField);
     record.Mass = ShellField::Get<double>(block_, flight_model_out::kTotalMass);
     record.Speed = ShellField::Get<double>(block_, kRepositionSpeedField);
-    record.GroundAltitude = ShellField::Get<double>(block_, terrain_out::kTerrainAltitude) + 4.0;
+    // The ground there, as the terrain will have it: before the first RUN the
+    // terrain model has not taken the start runway's elevation (it reads 0),
+    // and On Ground would put the aircraft some 80 m under EGCC's runway.
+    record.GroundAltitude = PresentPlace(GenericBlock::kIcGroundElevation, terrain_out::kTerrainAltitude) + 4.0;
     record.FmgsPhase = fmgsPhase;
     record.EcamPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kEcamPhase);
     record.GeneralPhase = ShellField::Get<std::int32_t>(block_, phase_of_flight::kGeneralPhase);

@@ -393,6 +393,15 @@ void SimManager::RepositionInAir(const AirRepositionRecord& r) {
 void SimManager::RepositionOnGround(const GroundRepositionRecord& r) {
     if (!HaveBlock("SimManager::RepositionOnGround", kIdReposition)) return;
     BeginReset();
+    // Confirmed while a reset into the air still trims (RESETTING), it takes
+    // that reset's place: the trim, at the air reset's speed and now at the
+    // airport's height, would never converge, and the reset would end on its
+    // time-out with the aircraft on the ground in the air reset's modes. The
+    // ground reset is the flight model's at its next free step.
+    control_->repositionInProgress = 0;
+    control_->repositionMarker = 0;
+    for (const int air : {kIcSpeed, kIcFlightPath, kIcPitch, kIcRoll})
+        if (::InitialConditionRecord* ic = control_->InitialCondition(air)) ic->valid = 0;
     phaseOfFlight_.SetPhaseOfFlightForFmgs(CPhaseOfFlight::FMS_POF_PREFLIGHT);
     phaseOfFlight_.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamTaxi);
     control_->groundStartRequest = 1;

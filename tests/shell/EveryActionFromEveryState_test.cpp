@@ -1209,6 +1209,22 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
             // The target altitude (field 8) of an altitude constraint is read
             // back in whole metres; without one it is the predictions'.
             static const Tolerance kWholeMetres{"", 1.0, 0.0};
+            // An at-or-above (2) or at-or-below (4) constraint's target is
+            // the predictions' altitude wherever they meet the constraint,
+            // and stays as it was where they do not: the climb's gives the
+            // cruise level, the descent's the constraint's own, so a LOAD
+            // whose predictions run from another phase writes the other one.
+            // Both are to meet the constraint (field 11).
+            if (field == "8" && (constraint == 2 || constraint == 4)) {
+                const auto at = a.find(key.substr(0, hash) + "#11");
+                const auto other = b.find(key);
+                if (at != a.end() && other != b.end()) {
+                    const double limit = std::atof(at->second.c_str()), x = std::atof(a.at(key).c_str()),
+                                 y = std::atof(other->second.c_str());
+                    const bool meet = constraint == 2 ? std::min(x, y) >= limit - 1.0 : std::max(x, y) <= limit + 1.0;
+                    if (meet) return &kLeftOut;
+                }
+            }
             if (field == "8") return constraint >= 2 && constraint <= 4 ? &kWholeMetres : &kLeftOut;
         }
         // On the ground the load stands the aircraft at rest, and sets the
