@@ -1173,10 +1173,19 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
             const auto kind = a.find(key.substr(0, hash) + "#6");
             const int constraint = kind == a.end() ? 0 : std::atoi(kind->second.c_str());
             if (field == "7" || (field == "9" && (constraint < 8 || constraint > 11))) return &kLeftOut;
-            // The target altitude (field 8) of an altitude constraint is read
-            // back in whole metres; without one it is the predictions'.
+            // The target altitude (field 8) is read back in whole metres, and
+            // the predictions made anew then set it: an AT constraint's is its
+            // altitude whatever the pass. An at-or-above or at-or-below fix
+            // takes the altitude of the pass that meets it (the climb's
+            // ceiling, the cruise level, the descent's estimate) and keeps
+            // the one read where none does, and the load computes the climb
+            // from where the aircraft stands, while the Save wrote the last
+            // climb computed before it (none starts near the TO waypoint): a
+            // T/C moved on by a few miles comes or goes, or leaves less than
+            // the five minutes of cruise a T/D needs, and the fix is met by
+            // another pass. (Its constraint's altitude, field 11, comes back.)
             static const Tolerance kWholeMetres{"", 1.0, 0.0};
-            if (field == "8") return constraint >= 2 && constraint <= 4 ? &kWholeMetres : &kLeftOut;
+            if (field == "8") return constraint == 3 ? &kWholeMetres : &kLeftOut;
         }
         // On the ground the load stands the aircraft at rest, and sets the
         // phases of a parked aircraft; in flight it takes the present CG from
