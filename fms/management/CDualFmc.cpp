@@ -469,10 +469,15 @@ void CDualFmc::DeleteTopOfClimbInCruise() {
     tocDeleted_ = 1;
 }
 
+// A climb-to-altitude leg ends at its altitude in any phase of the flight:
+// an aircraft set in the air above it (In Air at a cruise level, the phase the
+// cruise's) is past it at once, and does not turn back to fly it.
 void CDualFmc::DeleteAltitudeConstraintWaypoint() {
     switch (FmgsPhase()) {
         case CPhaseOfFlight::FMS_POF_TAKEOFF:
         case CPhaseOfFlight::FMS_POF_CLIMB:
+        case CPhaseOfFlight::FMS_POF_CRUISE:
+        case CPhaseOfFlight::FMS_POF_DESCENT:
         case CPhaseOfFlight::FMS_POF_APPROACH:
         case CPhaseOfFlight::FMS_POF_GO_AROUND: active_->route.DeleteAltCtlWaypoint(); break;
         default: break;
