@@ -85,17 +85,24 @@ void Z26_FlapSys::UpdateWingTipBrakes() {
 void Z26_FlapSys::Iterate(double dt) {
     if (!block_ || GetField<std::uint8_t>(block_, GenericBlock::kTotalFreeze)) return;
     if (!std::isfinite(dt)) dt = 0.0;
-    // A loaded situation puts the drives where it left them.
+    // A loaded situation puts the drives where it left them; one loaded in
+    // the air is trimmed as a reset into the air is, below.
     const float flap = GetField<float>(block_, kFlapFloat);
-    if (GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded) && flap >= kNoRestore) {
+    const bool trimmedInTheAir = GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) &&
+                                 GetField<std::uint8_t>(block_, GenericBlock::kRepositionMarker);
+    const bool loaded = GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded) != 0;
+    const bool loadedInTheAir = loaded && !GetField<std::uint8_t>(block_, GenericBlock::kSituationOnGround);
+    if (loaded && flap >= kNoRestore && !(loadedInTheAir && trimmedInTheAir)) {
         drives_[1]->SetPosition(flap);
         drives_[0]->SetPosition(GetField<float>(block_, kSlatFloat));
-    } else if (GetField<std::uint8_t>(block_, GenericBlock::kRepositionInProgress) &&
-               GetField<std::uint8_t>(block_, GenericBlock::kRepositionMarker)) {
-        // A reset into the air puts the slats and flaps where their lever
-        // sets them, as the equations of motion are trimmed: surfaces still
-        // running there would leave the aircraft trimmed for a configuration
-        // it no longer has once they stop.
+    } else if (trimmedInTheAir) {
+        // A reset into the air, or a situation loaded there, puts the slats
+        // and flaps where their lever sets them, as the equations of motion
+        // are trimmed: surfaces still running there would leave the aircraft
+        // trimmed for a configuration it no longer has once they stop (a
+        // program just started, its flaps up, took an approach's file with
+        // the flaps running out through the whole trim, which then ran to
+        // its time-out and left the aircraft sinking after RUN).
         if (const SfccData* selected = SelectedComputer()) {
             drives_[0]->SetPosition(selected->slatTarget);
             drives_[1]->SetPosition(selected->flapTarget);

@@ -1349,7 +1349,12 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     // the flight before the LOAD leaves (none on a fresh program), and the
     // aircraft comes back level at its height, trimmed at its speed.
     EXPECT_NEAR(fresh.climbed, 0.0, 10.0) << where << ": m climbed in the 20 s after RUN";
-    EXPECT_NEAR(fresh.gained, 0.0, 3.0) << where << ": m/s gained in the 20 s after RUN";
+    // On one engine at a cruise level (the file's other master switch off,
+    // which the LOAD's quick start leaves stopped, here as in the cell's own
+    // program) the thrust cannot hold the speed level: the aircraft slows
+    // there with or without the autopilot's modes of the flight before.
+    const bool oneEngineAtCruiseLevel = got.engine[0] != got.engine[1] && got.altitudeFt > 20000.0;
+    EXPECT_NEAR(fresh.gained, 0.0, oneEngineAtCruiseLevel ? 5.0 : 3.0) << where << ": m/s gained in the 20 s after RUN";
 }
 
 // ---- The states ----

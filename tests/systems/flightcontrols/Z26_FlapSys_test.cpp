@@ -317,6 +317,42 @@ TEST_F(FlapSysTest, FrozenNothingMovesAndASituationLoadPutsTheDrivesBack) {
     }
 }
 
+// While a reset into the air is trimmed, the slats and flaps stand where
+// their lever sets them from its first steps, whether the reset is an air
+// situation's LOAD or not; on the ground a LOAD's drives run from where they
+// were published.
+TEST_F(FlapSysTest, AnAirResetOrAirLoadPutsTheDrivesWhereTheLeverSetsThem) {
+    AirData(150.0, 5.0);
+    Run(1.0);
+    struct Case {
+        const char* what;
+        bool loaded, onGround, atTheLever;
+    } cases[] = {{"a reset into the air", false, false, true},
+                 {"a situation loaded in the air", true, false, true},
+                 {"a situation loaded on the ground", true, true, false}};
+    for (const Case& c : cases) {
+        Lever(0);
+        Run(60.0);
+        ASSERT_NEAR(flaps_->Drive(1).GetPosition(), 0.0, 0.1) << c.what;
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 1);
+        Set<std::uint8_t>(GenericBlock::kRepositionMarker, 1);
+        Set<std::uint8_t>(GenericBlock::kSituationLoaded, c.loaded);
+        Set<std::uint8_t>(GenericBlock::kSituationOnGround, c.onGround);
+        Lever(3);
+        Run(1.0);
+        // (On the ground they run out at their rate: a second's travel.)
+        if (c.atTheLever) {
+            EXPECT_NEAR(flaps_->Drive(1).GetPosition(), 22.0, 0.5) << c.what << ": the flaps";
+            EXPECT_NEAR(flaps_->Drive(0).GetPosition(), 23.0, 0.5) << c.what << ": the slats";
+        } else {
+            EXPECT_LT(flaps_->Drive(1).GetPosition(), 3.0) << c.what << ": the flaps";
+        }
+        for (std::size_t b : {GenericBlock::kRepositionInProgress, GenericBlock::kRepositionMarker,
+                              GenericBlock::kSituationLoaded, GenericBlock::kSituationOnGround})
+            Set<std::uint8_t>(b, 0);
+    }
+}
+
 TEST_F(FlapSysTest, DebugPageShowsTheOutputs) {
     Lever(1);
     Run(2.0);
