@@ -81,15 +81,7 @@ TEST_F(GoAroundFlightTest, TogaOnTheGlideSlopeFliesTheGoAroundAndLevelsAtTheFcuA
              Key(0x65);  // right lever, keypad 5
          }},
     };
-    ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-    SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
-                                         220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
-    dialog_->GetSimManager()->RepositionInAir(near);
-    Frames(120);
-    Release();
-    McduKey(1);  // <FMC
-    TuneIlsOnRadNav("VPB");
-    Frames(120);
+    ASSERT_NO_FATAL_FAILURE(NearEhamWithVpbTuned());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(DownTheGlideSlope());

@@ -21,6 +21,7 @@
 #include "FcuPanelOutputs.h"
 #include "FlightInputs.h"
 #include "FlightModelOutputArea.h"
+#include "FuelSystemOut.h"
 #include "GenericBlockMap.h"
 #include "InstructorDialogs.h"
 #include "McduKeyRecord.h"
@@ -298,6 +299,19 @@ protected:
         Release();
     }
 
+    // The aircraft started, then in the air near EHAM at 5000 ft and 220 kt,
+    // where RAD NAV finds the ILS of 18R, with VPB tuned on RAD NAV by its keys.
+    void NearEhamWithVpbTuned() {
+        ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+        SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
+                                             220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
+        dialog_->GetSimManager()->RepositionInAir(near);
+        Frames(120);
+        Release();
+        McduKey(1);  // <FMC
+        TuneIlsOnRadNav("VPB");
+        Frames(120);
+    }
     // From wherever the aircraft flies with the ILS tuned: Approach Reset, a
     // minute for the receivers to take the beams, AP 1 and APPR at 170 kt
     // selected, flaps 1 to 3 and the gear down once slow enough, flown until

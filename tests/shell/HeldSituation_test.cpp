@@ -249,7 +249,8 @@ protected:
     struct Held {
         double speed = 0.0, height = 0.0;
     };
-    Held FlownFromTheFile(const std::string& file) {
+    // `eachStep`, when given, looks at every step of the flight.
+    Held FlownFromTheFile(const std::string& file, const std::function<void()>& eachStep = nullptr) {
         Held held;
         Wait(1.0);
         EXPECT_EQ(State(), SimManager::kPositionFrozen);
@@ -259,6 +260,7 @@ protected:
         FlyUntil(30.0, [&] {
             held.speed = std::max(held.speed, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
             held.height = std::max(held.height, std::fabs(D(flight_model_out::kAltitude) - height));
+            if (eachStep) eachStep();
             return Time() > start + 20.0;
         });
         return held;
@@ -358,19 +360,9 @@ protected:
     // the first seen in cautions_.
     Held FlownWatched(const std::string& file) {
         cautions_ = Cautions();
-        Held held;
-        Wait(1.0);
-        EXPECT_EQ(State(), SimManager::kPositionFrozen);
-        RunNow();
-        const double speed = SectionNumber(file, "AIRCAFT", "SPD"), height = SectionNumber(file, "AIRCAFT", "ALT");
-        const double start = Time();
-        FlyUntil(30.0, [&] {
-            held.speed = std::max(held.speed, std::fabs(D(flight_model_out::kPubTrueAirspeed) - speed));
-            held.height = std::max(held.height, std::fabs(D(flight_model_out::kAltitude) - height));
+        return FlownFromTheFile(file, [&] {
             if (cautions_.empty()) cautions_ = Cautions();
-            return Time() > start + 20.0;
         });
-        return held;
     }
     std::string cautions_;
     // The sample's aircraft put in the air at 1,500 m and 130 m/s.

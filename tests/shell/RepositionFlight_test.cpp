@@ -99,15 +99,7 @@ protected:
     // NAV finds the ILS of 18R, with VPB tuned on RAD NAV by its keys; the
     // ILS intercept the aircraft model then gives.
     void NearTheDestinationWithVpbTuned(IlsInterceptPosition* ils) {
-        ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
-        SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
-                                             220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
-        dialog_->GetSimManager()->RepositionInAir(near);
-        Frames(120);
-        Release();
-        McduKey(1);  // <FMC
-        TuneIlsOnRadNav("VPB");
-        Frames(120);
+        ASSERT_NO_FATAL_FAILURE(NearEhamWithVpbTuned());
         ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(ils)) << "VPB not tuned";
     }
     std::string Ident(int slot) {
