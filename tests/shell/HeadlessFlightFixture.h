@@ -299,10 +299,14 @@ protected:
         Release();
     }
 
-    // The aircraft started, then in the air near EHAM at 5000 ft and 220 kt,
-    // where RAD NAV finds the ILS of 18R, with VPB tuned on RAD NAV by its keys.
+    // The aircraft started, then put near EHAM with VPB tuned.
     void NearEhamWithVpbTuned() {
         ASSERT_NO_FATAL_FAILURE(StartTheAircraft());
+        PutNearEhamWithVpbTuned();
+    }
+    // In the air near EHAM at 5000 ft and 220 kt, where RAD NAV finds the ILS
+    // of 18R, with VPB tuned on RAD NAV by its keys.
+    void PutNearEhamWithVpbTuned() {
         SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
                                              220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
         dialog_->GetSimManager()->RepositionInAir(near);

@@ -124,14 +124,7 @@ TEST_F(HeldSituationTest, PosFrzHoldsTheHeightAndSpeedOfTheLoadOrResetTillRun) {
         {"Approach Reset",
          [&] {
              // Near EHAM with VPB tuned, for the ILS intercept of 18R.
-             SimManager::AirRepositionRecord near{52.3, 5.2, 270.0, 5000.0 * kFoot, D(fuel_system_out::kFuelQuantity),
-                                                  220.0 * kKnot, 2.0, 0.0, 0.0, 0.0};
-             dialog_->GetSimManager()->RepositionInAir(near);
-             Frames(120);
-             Release();
-             McduKey(1);  // <FMC
-             TuneIlsOnRadNav("VPB");
-             Frames(120);
+             PutNearEhamWithVpbTuned();
              IlsInterceptPosition ils{};
              ASSERT_TRUE(dialog_->GetAircraftModel().GetIlsInterceptPosition(&ils)) << "VPB not tuned";
              ResetInto([](RepoEditor& e) { e.Approach(); });
