@@ -312,9 +312,9 @@ public:
     // landing roll, a taxi.
     bool MovingOnGround() const;
     // The message that refuses a quick start that fits only an aircraft
-    // standing at the gate, in flight or moving on the ground; null when the
+    // standing at the gate, in flight or moving on the ground; empty when the
     // choice may be made.
-    const char* QuickStartRefusedHere(int choice) const;
+    std::string QuickStartRefusedHere(int choice) const;
     // After Engines: which master switch keeps an engine from starting.
     void SayWhatTheEngineStartNeeds();
     // Where the aircraft is for one of its initial conditions: the request

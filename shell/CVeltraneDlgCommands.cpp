@@ -289,8 +289,8 @@ void CVeltraneDlg::OnQuickStart() {
     // that would end the flight, and on a take-off or landing roll it sets
     // the parking brake on a rolling aircraft: they are refused there, and
     // the quick starts that fit (Engines, APU, ADIRU) are offered instead.
-    if (const char* refusal = QuickStartRefusedHere(record.Choice)) {
-        ShowMessage(refusal, "Veltrane", MainDialogView::kInformation);
+    if (const std::string refusal = QuickStartRefusedHere(record.Choice); !refusal.empty()) {
+        ShowMessage(refusal.c_str(), "Veltrane", MainDialogView::kInformation);
         return;
     }
     CPhaseOfFlight* phase = aircraftModel_.GetPhaseOfFlight();
@@ -346,33 +346,28 @@ bool CVeltraneDlg::MovingOnGround() const {
     return std::hypot(north, east) >= 1.0;
 }
 
-const char* CVeltraneDlg::QuickStartRefusedHere(int choice) const {
+std::string CVeltraneDlg::QuickStartRefusedHere(int choice) const {
     const bool inFlight = InFlight();
-    if (!inFlight && !MovingOnGround()) return nullptr;
+    if (!inFlight && !MovingOnGround()) return {};
+    const char* what = nullptr;
     switch (choice) {
         case QuickStartData::kAll:
-            return inFlight ? "Not available during flight\nALL sets the aircraft up at the gate: parking brake set, "
-                              "gear lever down,\nFCU at its gate values, flight management in PREFLIGHT.\nIn the air "
-                              "use Engines, APU or ADIRU"
-                            : "Not available while the aircraft moves\nALL sets the aircraft up at the gate: parking "
-                              "brake set, gear lever down,\nFCU at its gate values, flight management in PREFLIGHT.\n"
-                              "Stop the aircraft first, or use Engines, APU or ADIRU";
+            what = "ALL sets the aircraft up at the gate: parking brake set, gear lever down,\nFCU at its gate values, "
+                   "flight management in PREFLIGHT.";
+            break;
         case QuickStartData::kAtGate:
-            return inFlight ? "Not available during flight\nAt Gate is the turn-around state at the gate: engines "
-                              "stopped,\nparking brake set, gear lever down.\nIn the air use Engines, APU or ADIRU"
-                            : "Not available while the aircraft moves\nAt Gate is the turn-around state at the gate: "
-                              "engines stopped,\nparking brake set, gear lever down.\nStop the aircraft first, or use "
-                              "Engines, APU or ADIRU";
+            what = "At Gate is the turn-around state at the gate: engines stopped,\nparking brake set, gear lever down.";
+            break;
         case QuickStartData::kCockpitFlight:
         case QuickStartData::kCockpitGround:
-            return inFlight ? "Not available during flight\nCockpit Flt sets the cockpit up as it stands at the gate:\n"
-                              "parking brake set, gear lever down, FCU at its gate values.\nIn the air use Engines, "
-                              "APU or ADIRU"
-                            : "Not available while the aircraft moves\nCockpit Flt sets the cockpit up as it stands at "
-                              "the gate:\nparking brake set, gear lever down, FCU at its gate values.\nStop the "
-                              "aircraft first, or use Engines, APU or ADIRU";
-        default: return nullptr;
+            what = "Cockpit Flt sets the cockpit up as it stands at the gate:\nparking brake set, gear lever down, FCU "
+                   "at its gate values.";
+            break;
+        default: return {};
     }
+    return inFlight ? std::string("Not available during flight\n") + what + "\nIn the air use Engines, APU or ADIRU"
+                    : std::string("Not available while the aircraft moves\n") + what +
+                          "\nStop the aircraft first, or use Engines, APU or ADIRU";
 }
 
 void CVeltraneDlg::SayWhatTheEngineStartNeeds() {
