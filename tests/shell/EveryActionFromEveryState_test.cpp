@@ -560,16 +560,10 @@ protected:
     void RunForTheLoadButton() {
         if (!view_.enabled[CVeltraneDlg::kLoadButton] && (StateWord() == 2 || StateWord() == 9)) RunAtOnce();
     }
-    // The Load button pressed and its file dialog answered with the file, as
-    // PressLoad does, where the press may also be refused before the dialog
-    // (while a reset runs): the messages in view_.messages.
-    void PressTheLoadButton(const std::string& file) {
-        view_.messages.clear();
-        chooser_.file = file;
-        chooser_.shown = 0;
-        platform::SetFileChooser(&chooser_);
-        dialog_->OnLoadScenario();
-        platform::SetFileChooser(nullptr);
+    // The Load button pressed, where the press may also be refused before
+    // its file dialog (while a reset runs): the messages in view_.messages.
+    void PressTheLoadButtonOrBeRefused(const std::string& file) {
+        PressTheLoadButton(file);
         if (chooser_.shown != 1 && view_.messages.empty()) ADD_FAILURE() << "no file dialog and no message";
     }
     // RUN: the state button pressed until the simulation runs.
@@ -740,7 +734,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 row.action == Action::kLoadSample ? dir_.File("Log/" + std::filesystem::path(SampleSituation()).filename().string())
                                                   : airSituation_;
             RunForTheLoadButton();
-            PressTheLoadButton(file);
+            PressTheLoadButtonOrBeRefused(file);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
             break;
@@ -752,7 +746,7 @@ bool EveryActionFromEveryStateTest::TakeAction(const ActionRow& row, CellReport&
                 break;
             }
             RunForTheLoadButton();
-            PressTheLoadButton(saved);
+            PressTheLoadButtonOrBeRefused(saved);
             if (!view_.messages.empty()) refusal = view_.messages[0].text;
             done = refusal.empty();
             break;

@@ -83,15 +83,19 @@ protected:
         ASSERT_EQ(SimState(), SimManager::kNormal) << "not running";
     }
 
-    // The Load button pressed and its file dialog answered with the file;
-    // the messages of the load are those in view_.messages.
-    void PressLoad(const std::string& file) {
+    // The Load button pressed and its file dialog, if it opens, answered with
+    // the file; the messages of the press are those in view_.messages.
+    void PressTheLoadButton(const std::string& file) {
         view_.messages.clear();
         chooser_.file = file;
         chooser_.shown = 0;
         platform::SetFileChooser(&chooser_);
         dialog_->OnLoadScenario();
         platform::SetFileChooser(nullptr);
+    }
+    // The same, the file dialog shown once: the messages of the load.
+    void PressLoad(const std::string& file) {
+        PressTheLoadButton(file);
         ASSERT_EQ(chooser_.shown, 1) << "no file dialog";
     }
 
