@@ -22,6 +22,10 @@ constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kGroundSpeedRequest = 0.1;  // m/s: a slower requested speed puts the aircraft on the ground
+// The stabiliser trim demand's search range, degrees: down to the THS
+// actuator's own nose-up stop, which a slow, heavy aircraft with its flaps out
+// needs (from -8 it left such a trim on its iteration limits, unbalanced).
+constexpr double kLowestTrimDemand = -14.0, kHighestTrimDemand = 5.0;
 constexpr std::uint32_t kIdWindNotFinite = 2;
 
 struct TrimSteps {
@@ -311,7 +315,7 @@ void KTP0001_02_Eqm::TrimStageStep() {
                 const double cm = AreaAt<AeroOutputArea>(block_)->Cm;
                 double demand = out_->stabiliserTrimDemand;
                 demand += cm > 0.0 ? stabiliserStep_ : -stabiliserStep_;
-                out_->stabiliserTrimDemand = Limit(-8.0, demand, 5.0);
+                out_->stabiliserTrimDemand = Limit(kLowestTrimDemand, demand, kHighestTrimDemand);
                 if (cm > -cmTolerance_ && cm < cmTolerance_) {
                     trimStage_ = next;
                     trimCounter_ = 0;

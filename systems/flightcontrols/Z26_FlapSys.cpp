@@ -92,6 +92,7 @@ void Z26_FlapSys::Iterate(double dt) {
                                  GetField<std::uint8_t>(block_, GenericBlock::kRepositionMarker);
     const bool loaded = GetField<std::uint8_t>(block_, GenericBlock::kSituationLoaded) != 0;
     const bool loadedInTheAir = loaded && !GetField<std::uint8_t>(block_, GenericBlock::kSituationOnGround);
+    for (const auto& c : computers_) c->SetTrimmingLoadedInTheAir(loadedInTheAir && trimmedInTheAir);
     if (loaded && flap >= kNoRestore && !(loadedInTheAir && trimmedInTheAir)) {
         drives_[1]->SetPosition(flap);
         drives_[0]->SetPosition(GetField<float>(block_, kSlatFloat));

@@ -31,6 +31,7 @@ constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
 constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
 constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
+constexpr std::int32_t kFmgsTakeOff = 2, kFmgsClimb = 3;  // FMGS phases
 constexpr int kCasSignal = air_data_bus::kCas, kAlphaSignal = air_data_bus::kAngleOfAttack;
 constexpr int kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight,
 kSlatLeft = slat_flap_bus::kSlatLeft, kSlatRight = slat_flap_bus::kSlatRight,
@@ -160,6 +161,16 @@ void Z26_Sfcc::UpdateSpeedFlags() {
     const double v = calibratedAirspeed_;
     if (v < 100.0 * kKnot) lowSpeed_ = true;
     if (Kt(v, 200.0)) lowSpeed_ = false;
+    // Between 100 and 200 kt the low-speed memory is the history of a
+    // flight, which a program that loads a situation in the air has not
+    // flown (a program just started has it from standing still): it is that
+    // of the file's phase, set from the take-off into the climb, cleared in
+    // the approach and the go-around that follow a flight above 200 kt.
+    // Lever 1 is 1+F or 1 by it.
+    if (trimmingLoaded_ && !Kt(v, 200.0)) {
+        const std::int32_t phase = GetField<std::int32_t>(block_, kFmPhase);
+        lowSpeed_ = phase == kFmgsTakeOff || phase == kFmgsClimb;
+    }
     struct Relief {
         double on, off;
         std::int32_t config;

@@ -27,6 +27,8 @@ public:
     void ClearMonitors();
     bool IsPowered() const { return powered_; }
     int GetIndex() const { return index_; }
+    // Set while a situation loaded in the air is trimmed.
+    void SetTrimmingLoadedInTheAir(bool trimming) { trimmingLoaded_ = trimming; }
 
 private:
     void ReadInputs();
@@ -53,6 +55,7 @@ private:
     bool flapChannelFailed_ = false;
     bool loadRelief_[3] = {};
     bool lowSpeed_ = false;
+    bool trimmingLoaded_ = false;
     bool extending_ = false;
     bool retracting_ = false;
     bool handleChanged_ = false;

@@ -13,6 +13,7 @@
 #include "FlightControlSurfaceArea.h"
 #include "FlightModelOutputArea.h"
 #include "FlightRig.h"
+#include "FuelSystemOut.h"
 #include "SimManager.h"
 #include "TerrainOut.h"
 
@@ -107,6 +108,29 @@ TEST_F(AircraftFlightTest, TrimsAt10000FtAnd250KtAndFliesHandsOff) {
     EXPECT_LT(dv, 2.0 * kKnots);
     EXPECT_LT(maxPitchRate, 0.01);
     EXPECT_LT(maxBank, 0.1);
+}
+
+// Slow, heavy and with its flaps out, as an approach's or a go-around's
+// situation is loaded: the stabiliser that balances the pitching moment lies
+// beyond the -8 degrees at which the trim's search used to stop, short of
+// the actuator's own -14, and the trim ends balanced, not on its iteration
+// limits with the nose still going down.
+TEST_F(AircraftFlightTest, TrimsSlowAndHeavyWithTheFlapsOutOnTheStabiliserItNeeds) {
+    constexpr double kHeavyFuel = 80000.0;  // 202.7 t
+    GenericBlock::AreaAt<FuelQuantityArea>(block_)->totalFuel = kHeavyFuel;
+    for (int i = 0; i < 5; ++i) Set<std::uint8_t>(flight_control_fields::kFlapLeverDetents + i, i == 3);
+    rig_->SetGearDown(true);
+    SimManager manager(block_);
+    manager.RepositionInAir({45.7, 0.0, 90.0, 1500.0 * kFeet, kHeavyFuel, 150.0 * kKnots, 5.0, 0.0, 0.0, 0.0});
+    int steps = 0;
+    for (; steps < 60 * 300 && Byte(kRepositionInProgress); ++steps) rig_->Step();
+    ASSERT_EQ(Byte(kRepositionInProgress), 0) << "the trim did not end in five minutes";
+    std::printf("trim: %.1f s, pitch %.2f deg, stabiliser %.3f, flaps %.1f, Cm at its last test %.2e\n", steps / 60.0,
+                Out().record.pitchDeg, Out().stabiliserTrimDemand, D(kFlapLeftPosition), rig_->TrimEndCm());
+    EXPECT_GT(D(kFlapLeftPosition), 20.0) << "flaps 3 while trimmed";
+    EXPECT_LT(std::fabs(rig_->TrimEndCm()), 0.001);
+    EXPECT_LT(Out().stabiliserTrimDemand, -8.0);
+    EXPECT_GT(Out().stabiliserTrimDemand, -14.0);
 }
 
 // In direct law (the three PRIMs switched off): the normal law's angle-of-

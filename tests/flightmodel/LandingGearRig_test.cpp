@@ -202,13 +202,17 @@ TEST_F(LandingGearRigTest, LandsMainsFirstWithoutBounceAndHoldsTheLowDeceleratio
     rig_->SetGearDown(true);
     SimManager manager(block_);
     // The wheels a couple of metres above the runway, descending at about
-    // 1.5 m/s: put there twice, the second time over the terrain found the first.
-    double runway = D(terrain_out::kTerrainAltitude);
-    for (int pass = 0; pass < 2; ++pass) {
+    // 1.5 m/s: put there again over the terrain found the time before, until
+    // the terrain model, which follows the aircraft with a lag, has settled
+    // on the runway (a trim may end before it has).
+    double runway = D(terrain_out::kTerrainAltitude), before = runway + 1000.0;
+    for (int pass = 0; pass < 10 && std::fabs(runway - before) > 0.05; ++pass) {
         manager.RepositionInAir({45.7, 0.0, 90.0, runway + 7.8, kMidFuel, 145.0 * kKnots, 2.5, 0.0, -2.5, -0.6});
         for (int i = 0; i < 60 * 300 && Byte(kRepositionInProgress); ++i) Step();
+        before = runway;
         runway = D(terrain_out::kTerrainAltitude);
     }
+    ASSERT_NEAR(runway, before, 0.05) << "the terrain under the aircraft did not settle";
     Set<std::int32_t>(kSimStateWord, 3);
     rig_->SetLevers(0.0);
     rig_->SetThrust(0.0);

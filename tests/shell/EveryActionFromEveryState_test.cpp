@@ -154,36 +154,6 @@ bool LeftOutUnderSanitizers(const std::string& state, Action a) {
     return a == Action::kPauseThenRun || (IsQuickStart(a) && a != Action::kQuickStartAll && a != Action::kQuickStartAtGate);
 }
 
-// The fresh programs' LOADs of a fault not mended yet: a situation saved in
-// the air slow, heavy and with its flaps out (an Auto T/O's climb-out at
-// flaps 1, LOC and G/S at flaps 3 with the gear down, a go-around) is not
-// trimmed by the LOAD's reset: the trim's pitch stage runs the stabiliser to
-// its stop with a pitching moment left, and waits for its iteration limit,
-// so the reset ends on its 30 s time-out (in the cell's own program too) and
-// the aircraft sinks 15 to 38 m in the 20 s after RUN. Those cells' time,
-// height, speed and phase are printed as NOT YET MENDED rather than failed;
-// everything else of them is checked. A state with no action stands for
-// every action from it.
-struct NotYetMended {
-    const char* state;
-    const char* action;  // the cell's action as its name gives it, or null
-};
-constexpr NotYetMended kNotYetMended[] = {
-    {"on LOC and G/S", nullptr},
-    {"in a go-around from the glide slope", nullptr},
-    {"on the take-off roll", "Auto T/O"},
-    {"on the take-off roll", "Quick Start APU"},
-    {"on the take-off roll", "Quick Start ADIRU"},
-    {"on the take-off roll", "PAUSE then RUN"},
-};
-bool IsNotYetMended(const std::string& where) {
-    for (const NotYetMended& n : kNotYetMended) {
-        const std::string cell = std::string(n.state) + " x " + (n.action ? n.action : "");
-        if (where.rfind(n.action ? cell + "," : cell, 0) == 0) return true;
-    }
-    return false;
-}
-
 // The cells that may refuse, each with the start of the message that says
 // why; any other refusal fails its cell, and so does a refusal whose remedy
 // the cell then takes (the park brake released, the ILS tuned) unless it is
@@ -1346,13 +1316,8 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_TRUE(view_.messages.empty()) << where << ": the LOAD says: " << (view_.messages.empty() ? "" : view_.messages[0].text);
     const double pressed = Time();
     EXPECT_TRUE(UntilEnded(60.0)) << where << ": the LOAD did not end";
-    // A check of a fault not mended yet is printed, not failed.
-    const bool notYetMended = IsNotYetMended(where);
-    std::string unmended;
     auto check = [&](bool ok, const std::string& what) {
-        if (ok) return;
-        if (notYetMended) unmended += what + "; ";
-        else ADD_FAILURE() << where << ": " << what;
+        if (!ok) ADD_FAILURE() << where << ": " << what;
     };
     const double took = Time() - pressed;
     check(took < kLoadSeconds, "the LOAD took " + std::to_string(took) + " s");
@@ -1372,7 +1337,14 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_EQ(got.flapDetent, w.flapDetent) << where << ": the flap lever";
     EXPECT_EQ(got.speedBrake, w.speedBrake) << where << ": the speed-brake lever";
     EXPECT_EQ(got.athr, w.athr) << where << ": the A/THR (FMA " << Fma() << ")";
-    check(got.phase == w.phase,
+    // The phase is the file's, or the one the cell's own program has at RUN
+    // after the flight before (a take-off phase saved below the acceleration
+    // altitude comes back as the file's on a fresh program, while the cell's
+    // own program was in the climb by RUN).
+    const auto keys = SituationKeys(testsupport::ReadFile(file));
+    const auto filePhase = keys.find("[AIRCAFT]FMGS_POF");
+    const bool thePhaseOfTheFile = filePhase != keys.end() && std::atoi(filePhase->second.c_str()) == got.phase;
+    check(got.phase == w.phase || thePhaseOfTheFile,
           "the FMGS phase " + std::to_string(got.phase) + ", in its own program " + std::to_string(w.phase));
     EXPECT_EQ(got.engine[0], w.engine[0]) << where << ": engine 1";
     EXPECT_EQ(got.engine[1], w.engine[1]) << where << ": engine 2";
@@ -1390,7 +1362,6 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     const bool oneEngineAtCruiseLevel = got.engine[0] != got.engine[1] && got.altitudeFt > 20000.0;
     check(std::fabs(fresh.gained) <= (oneEngineAtCruiseLevel ? 5.0 : 3.0),
           std::to_string(fresh.gained) + " m/s gained in the 20 s after RUN");
-    if (!unmended.empty()) std::printf("NOT YET MENDED, %s: %s\n", where.c_str(), unmended.c_str());
 }
 
 // ---- The states ----

@@ -20,6 +20,7 @@
 #include "GenericSimBlockFixture.h"
 #include "KTP0001_02_ArincBus.h"
 #include "MalfunctionRecord.h"
+#include "PhaseOfFlightOut.h"
 #include "SlatFlapDrive.h"
 #include "SystemFaultArea.h"
 #include "Z26_EnginesOut.h"
@@ -350,6 +351,46 @@ TEST_F(FlapSysTest, AnAirResetOrAirLoadPutsTheDrivesWhereTheLeverSetsThem) {
         for (std::size_t b : {GenericBlock::kRepositionInProgress, GenericBlock::kRepositionMarker,
                               GenericBlock::kSituationLoaded, GenericBlock::kSituationOnGround})
             Set<std::uint8_t>(b, 0);
+    }
+}
+
+// Lever 1 of a situation loaded in the air, on computers that have stood
+// still (a program just started, its low-speed memory set): 1+F for a file in
+// its take-off or climb phase, 1 for one in its approach or go-around, which
+// followed a flight above 200 kt; above 200 kt 1 whatever the phase; a reset
+// into the air keeps the memory of the flight before.
+TEST_F(FlapSysTest, LeverOneLoadedInTheAirIsTheConfigurationOfTheFilesPhase) {
+    struct Case {
+        const char* what;
+        bool loaded;
+        std::int32_t phase;  // FMGS
+        double knots;
+        std::int32_t config;
+    } cases[] = {{"a take-off's climb-out", true, 2, 165.0, kConfigOnePlusF},
+                 {"a climb", true, 3, 180.0, kConfigOnePlusF},
+                 {"an approach", true, 6, 170.0, kConfigOne},
+                 {"a go-around", true, 7, 162.0, kConfigOne},
+                 {"a go-around above 200 kt", true, 7, 210.0, kConfigOne},
+                 {"a reset into the air in the approach", false, 6, 170.0, kConfigOnePlusF}};
+    for (const Case& c : cases) {
+        flaps_ = std::make_unique<Z26_FlapSys>(block_);
+        AirData(0.0, 0.0);
+        Lever(0);
+        Run(1.0);
+        Set<std::int32_t>(phase_of_flight::kFmgsPhase, c.phase);
+        Set<std::uint8_t>(GenericBlock::kRepositionInProgress, 1);
+        Set<std::uint8_t>(GenericBlock::kRepositionMarker, 1);
+        Set<std::uint8_t>(GenericBlock::kSituationLoaded, c.loaded);
+        Set<std::uint8_t>(GenericBlock::kSituationOnGround, 0);
+        AirData(c.knots, 5.0);
+        Lever(1);
+        Run(1.0);
+        for (std::size_t b : {GenericBlock::kRepositionInProgress, GenericBlock::kRepositionMarker,
+                              GenericBlock::kSituationLoaded})
+            Set<std::uint8_t>(b, 0);
+        Run(1.0);
+        EXPECT_EQ(Config(), c.config) << c.what;
+        EXPECT_NEAR(flaps_->Drive(1).GetPosition(), c.config == kConfigOnePlusF ? 8.0 : 0.0, 0.5) << c.what;
     }
 }
 
