@@ -5,6 +5,7 @@
 #include "AirDataBusLabels.h"
 #include "ArincBusArea.h"
 #include "BlockField.h"
+#include "CPhaseOfFlight.h"
 #include "ElecConsumerPower.h"
 #include "FlightControlSurfaceArea.h"
 #include "GenericBlockMap.h"
@@ -31,7 +32,6 @@ constexpr std::size_t kGreenAvailable = hyd_fields::kGreenPressurised;
 constexpr std::size_t kBlueAvailable = hyd_fields::kBluePressurised;
 constexpr std::size_t kYellowAvailable = hyd_fields::kYellowPressurised;
 constexpr std::size_t kFmPhase = phase_of_flight::kFmgsPhase;
-constexpr std::int32_t kFmgsTakeOff = 2, kFmgsClimb = 3;  // FMGS phases
 constexpr int kCasSignal = air_data_bus::kCas, kAlphaSignal = air_data_bus::kAngleOfAttack;
 constexpr int kFlapLeft = slat_flap_bus::kFlapLeft, kFlapRight = slat_flap_bus::kFlapRight,
 kSlatLeft = slat_flap_bus::kSlatLeft, kSlatRight = slat_flap_bus::kSlatRight,
@@ -169,7 +169,7 @@ void Z26_Sfcc::UpdateSpeedFlags() {
     // Lever 1 is 1+F or 1 by it.
     if (trimmingLoaded_ && !Kt(v, 200.0)) {
         const std::int32_t phase = GetField<std::int32_t>(block_, kFmPhase);
-        lowSpeed_ = phase == kFmgsTakeOff || phase == kFmgsClimb;
+        lowSpeed_ = phase == CPhaseOfFlight::FMS_POF_TAKEOFF || phase == CPhaseOfFlight::FMS_POF_CLIMB;
     }
     struct Relief {
         double on, off;

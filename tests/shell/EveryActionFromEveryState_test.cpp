@@ -584,6 +584,8 @@ protected:
             return n == 19;
         }
     };
+    // RUN at once after a LOAD and the 20 s after it: false when it does not run.
+    bool FlyTheTwentySecondsAfterRun(Flown& flown);
     void LoadOnAFreshProgram(const std::string& where, const std::string& file, bool ground, const Flown& warm);
     // A copy of the program as it started, kept, which LOADs each cell's Save
     // on a fresh program of its own.
@@ -1279,14 +1281,9 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
 
     // What the LOAD gave at RUN and in the 20 s after it, here and on a
     // fresh program (which takes the file in its turn).
-    if (!RunAtOnce()) return;
-    Frames(2);
-    const Configuration atRun = Now();
-    const double height = D(flight_model_out::kAltitude), tas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
-    const double released = Time();
-    FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
-    const Flown flown{atRun, I(kLateralModeWord), I(kPitchModeWord), D(flight_model_out::kAltitude) - height,
-                      D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) - tas};
+    Flown flown;
+    if (!FlyTheTwentySecondsAfterRun(flown)) return;
+    const Configuration& atRun = flown.atRun;
     // In the air as the LOAD gives it (the legs where the lever stands, the
     // A/THR holding the file's speed).
     if (!ground) {
@@ -1304,6 +1301,20 @@ void EveryActionFromEveryStateTest::CheckSaveThenLoad(const std::string& where) 
     }
 }
 
+bool EveryActionFromEveryStateTest::FlyTheTwentySecondsAfterRun(Flown& flown) {
+    if (!RunAtOnce()) return false;
+    Frames(2);
+    flown.atRun = Now();
+    const auto tas = [&] { return D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))); };
+    const double height = D(flight_model_out::kAltitude), speed = tas(), released = Time();
+    FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
+    flown.lateral = I(kLateralModeWord);
+    flown.vertical = I(kPitchModeWord);
+    flown.climbed = D(flight_model_out::kAltitude) - height;
+    flown.gained = tas() - speed;
+    return true;
+}
+
 // A cell's Save LOADed on a fresh program at once after its first RUN: the
 // levers, the autothrust, the engines, the FCU windows and the phase as the
 // LOAD gave them in the cell's own program, and in the air the aircraft
@@ -1316,19 +1327,11 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     EXPECT_TRUE(view_.messages.empty()) << where << ": the LOAD says: " << (view_.messages.empty() ? "" : view_.messages[0].text);
     const double pressed = Time();
     EXPECT_TRUE(UntilEnded(60.0)) << where << ": the LOAD did not end";
-    auto check = [&](bool ok, const std::string& what) {
-        if (!ok) ADD_FAILURE() << where << ": " << what;
-    };
     const double took = Time() - pressed;
-    check(took < kLoadSeconds, "the LOAD took " + std::to_string(took) + " s");
-    ASSERT_TRUE(RunAtOnce()) << where << ": not running after RUN";
-    Frames(2);
-    const Configuration got = Now();
-    const double height = D(flight_model_out::kAltitude), tas = D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed)));
-    const double released = Time();
-    FlyUntil(25.0, [&] { return Time() >= released + 20.0; });
-    const Flown fresh{got, I(kLateralModeWord), I(kPitchModeWord), D(flight_model_out::kAltitude) - height,
-                      D(aero_fields::Record(offsetof(FlightModelRecord, trueAirspeed))) - tas};
+    EXPECT_LT(took, kLoadSeconds) << where << ": the LOAD took " << took << " s";
+    Flown fresh;
+    ASSERT_TRUE(FlyTheTwentySecondsAfterRun(fresh)) << where << ": not running after RUN";
+    const Configuration& got = fresh.atRun;
     ForkedCells::Note("  " + where + ": " + fresh.Text() + "; in its own program " + warm.Text());
     if (ground) return;
     const Configuration& w = warm.atRun;
@@ -1344,8 +1347,8 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     const auto keys = SituationKeys(testsupport::ReadFile(file));
     const auto filePhase = keys.find("[AIRCAFT]FMGS_POF");
     const bool thePhaseOfTheFile = filePhase != keys.end() && std::atoi(filePhase->second.c_str()) == got.phase;
-    check(got.phase == w.phase || thePhaseOfTheFile,
-          "the FMGS phase " + std::to_string(got.phase) + ", in its own program " + std::to_string(w.phase));
+    EXPECT_TRUE(got.phase == w.phase || thePhaseOfTheFile)
+        << where << ": the FMGS phase " << got.phase << ", in its own program " << w.phase;
     EXPECT_EQ(got.engine[0], w.engine[0]) << where << ": engine 1";
     EXPECT_EQ(got.engine[1], w.engine[1]) << where << ": engine 2";
     EXPECT_EQ(got.knobs.speed, w.knobs.speed) << where << ": the FCU speed";
@@ -1354,14 +1357,13 @@ void EveryActionFromEveryStateTest::LoadOnAFreshProgram(const std::string& where
     // The file keeps no autopilot mode and no V/S window: the modes are those
     // the flight before the LOAD leaves (none on a fresh program), and the
     // aircraft comes back level at its height, trimmed at its speed.
-    check(std::fabs(fresh.climbed) <= 10.0, std::to_string(fresh.climbed) + " m climbed in the 20 s after RUN");
+    EXPECT_LE(std::fabs(fresh.climbed), 10.0) << where << ": m climbed in the 20 s after RUN";
     // On one engine at a cruise level (the file's other master switch off,
     // which the LOAD's quick start leaves stopped, here as in the cell's own
     // program) the thrust cannot hold the speed level: the aircraft slows
     // there with or without the autopilot's modes of the flight before.
     const bool oneEngineAtCruiseLevel = got.engine[0] != got.engine[1] && got.altitudeFt > 20000.0;
-    check(std::fabs(fresh.gained) <= (oneEngineAtCruiseLevel ? 5.0 : 3.0),
-          std::to_string(fresh.gained) + " m/s gained in the 20 s after RUN");
+    EXPECT_LE(std::fabs(fresh.gained), oneEngineAtCruiseLevel ? 5.0 : 3.0) << where << ": m/s gained in the 20 s after RUN";
 }
 
 // ---- The states ----
