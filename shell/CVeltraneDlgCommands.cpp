@@ -60,6 +60,7 @@ namespace {
 constexpr const char* kTakeoffCaption = "CCorvanelDlg::AircraftAtTakeoff";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
+constexpr double kMetresPerFoot = 0.3048;
 // double, m
 constexpr std::size_t kRepositionAltitudeField =
     FlightModelOutputArea::kOffset + offsetof(FlightModelOutputArea, position.altitude);
@@ -909,15 +910,12 @@ void CVeltraneDlg::EndLoad() {
         // heading and altitude, selected as an In Air reset selects its own:
         // the windows of the start (155 kt) slowed the aircraft the file put.
         if (!cockpitManager_.LoadedFcuWindows()) {
-            auto pending = [this](int index) {
-                return ShellField::Get<double>(
-                    block_, GenericBlock::InitialConditionValueOffset(GenericBlock::InitialConditionRecord(index)));
-            };
-            const double altitude = pending(GenericBlock::kIcAltitude);
-            const double knots = CAtmosphere(0).TasToCas(pending(GenericBlock::kIcSpeed), altitude) * kKnotsPerMetrePerSecond;
-            cockpitManager_.SetFcuSettings(WholeOrZero(std::round(knots)),
-                                           WholeOrZero(std::round(Normalise360(pending(GenericBlock::kIcHeading)))),
-                                           WholeOrZero(std::round(altitude * 3.280839895 / 100.0) * 100.0), 0);
+            const double altitude = PresentPlace(GenericBlock::kIcAltitude, flight_model_out::kAltitude);
+            const double speed = PresentPlace(GenericBlock::kIcSpeed, flight_model_out::kTrueAirspeed);
+            const double heading = PresentPlace(GenericBlock::kIcHeading, flight_model_out::kPubHeading);
+            const double knots = CAtmosphere(0).TasToCas(speed, altitude) * kKnotsPerMetrePerSecond;
+            cockpitManager_.SetFcuSettings(WholeOrZero(std::round(knots)), WholeOrZero(std::round(Normalise360(heading))),
+                                           WholeOrZero(std::round(altitude / kMetresPerFoot / 100.0) * 100.0), 0);
             cockpitManager_.GetFcu().SelectSpeed();
         }
     }

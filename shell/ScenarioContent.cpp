@@ -199,13 +199,18 @@ std::string ScenarioContent::UnderTheGround() const {
     double altitude = 0.0, ground = 0.0;
     if (!FirstValue(aircraft->lines, "ALT", text) || !ParseNumber(text, altitude)) return {};
     if (!FirstValue(environment->lines, "TERRAIN", text) || !ParseNumber(text, ground)) return {};
-    if (FirstValue(aircraft->lines, "GND", text) && (Upper(text) == "TRUE" || text == "1")) return {};
-    if (altitude >= ground) return {};
+    if (!SavedInTheAir() || altitude >= ground) return {};
     char depth[32];
     std::snprintf(depth, sizeof depth, "%.1f", ground - altitude);
     return "[AIRCAFT] ALT = " + SixDecimals(altitude) + " lies " + depth +
            " m under the ground, [ENVIROMENT] TERRAIN = " + SixDecimals(ground) +
            ": the aircraft cannot fly from there (GND = FALSE)";
+}
+
+bool ScenarioContent::SavedInTheAir() const {
+    const Section* aircraft = FirstWhole(sections_, "AIRCAFT");
+    std::string_view text;
+    return aircraft && !(FirstValue(aircraft->lines, "GND", text) && (Upper(text) == "TRUE" || text == "1"));
 }
 
 bool ScenarioContent::HasSection(const std::string& name) const {

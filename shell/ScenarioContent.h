@@ -48,6 +48,9 @@ public:
     // After Check: why a situation in the air (GND FALSE) cannot be put
     // where its ALT is, under its ground (its TERRAIN); empty when it can.
     std::string UnderTheGround() const;
+    // The file's aircraft section says the aircraft was in the air: a GND
+    // that is not TRUE, or none (the aircraft reader then takes the air).
+    bool SavedInTheAir() const;
     // One line per section dropped or value changed.
     const std::vector<std::string>& GetProblems() const { return problems_; }
 

@@ -108,26 +108,6 @@ std::string WriteTemporaryCopy(const std::string& text, int& error) {
     }
     return path;
 }
-// The file's aircraft section says the aircraft was in the air: a GND that is
-// not TRUE, or none (the aircraft reader then takes the air).
-bool SavedInTheAir(const ScenarioContent& content) {
-    for (const ScenarioContent::Section& section : content.GetSections()) {
-        if (section.name != "AIRCAFT") continue;
-        for (const std::string& line : section.lines) {
-            const std::size_t key = line.find_first_not_of(" \t");
-            if (key == std::string::npos || line.compare(key, 3, "GND") != 0) continue;
-            const std::size_t equals = line.find('=', key);
-            if (equals == std::string::npos || line.find_first_not_of(" \t", key + 3) != equals) continue;
-            std::string value = line.substr(equals + 1);
-            value.erase(0, value.find_first_not_of(" \t"));
-            value.erase(value.find_last_not_of(" \t\r") + 1);
-            for (char& c : value) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-            return value != "TRUE" && value != "1";
-        }
-        return true;
-    }
-    return false;
-}
 }  // namespace
 
 ScenarioFile::ScenarioFile(void* block, SimManager* simManager) : block_(block), simManager_(simManager) {}
@@ -357,7 +337,7 @@ bool ScenarioFile::LoadScenario(const char* path, ScenarioLoadSteps& steps) {
         return false;
     }
 
-    if (SavedInTheAir(content)) steps.BeforeAirLoad();
+    if (content.SavedInTheAir()) steps.BeforeAirLoad();
     steps.BeginLoad();
     simManager_->RequestTotalFreeze(1);
     LoadScenarioSections(copy, steps);
